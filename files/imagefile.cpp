@@ -1,0 +1,84 @@
+#include "files/imagefile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+// Image files are a few kilobytes; anything far larger is not one and is refused
+// rather than read into memory.
+constexpr qint64 MaxTextFileSize = 16 * 1024 * 1024;
+
+const QString StartMarker = QStringLiteral("[default start]");
+const QString EndMarker = QStringLiteral("[default end]");
+} // namespace
+
+bool readTextLines(const QString &fileName, QStringList &lines)
+{
+    lines.clear();
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    if (file.size() > MaxTextFileSize)
+        return false;
+    const QByteArray bytes = file.read(MaxTextFileSize + 1);
+    if (bytes.size() > MaxTextFileSize)
+        return false;
+    // Lines end with LF or CR LF; a last line without an end still counts.
+    const QList<QByteArray> raw = bytes.split('\n');
+    for (int i = 0; i < raw.size(); ++i) {
+        QByteArray line = raw.at(i);
+        if (i == raw.size() - 1 && line.isEmpty())
+            break; // nothing after the last line end
+        if (line.endsWith('\r'))
+            line.chop(1);
+        lines.append(QString::fromUtf8(line));
+    }
+    return true;
+}
+
+bool readImageSection(const QString &fileName, ImageList &target)
+{
+    QStringList lines;
+    if (!readTextLines(fileName, lines))
+        return false;
+    target.clear();
+    for (const QString &line : qAsConst(lines)) {
+        if (line == EndMarker)
+            break;
+        if (line == StartMarker)
+            continue;
+        target.append(line);
+    }
+    return true;
+}
+
+FileWriteResult writeImageFile(const QString &fileName, const ImageList &lines)
+{
+    FileWriteResult result;
+    if (lines.isEmpty()) {
+        result.error = QStringLiteral("There is no image to write (the default image is missing or empty).");
+        return result;
+    }
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        result.error = file.errorString();
+        return result;
+    }
+    QByteArray bytes;
+    for (const QString &line : lines) {
+        bytes += line.toLatin1();
+        bytes += "\r\n";
+    }
+    if (file.write(bytes) != bytes.size()) {
+        result.error = file.errorString();
+        file.cancelWriting();
+        return result;
+    }
+    if (!file.commit()) {
+        result.error = file.errorString();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The text envelope of image files: reading lines and image sections, writing image files.
+
+#include "image/imageline.h"
+#include <QString>
+#include <QStringList>
+
+// Reads every line (LF or CR LF, last line may lack an end). False when the file cannot be opened.
+bool readTextLines(const QString &fileName, QStringList &lines);
+
+// Reads the image section of a file into target (markers "[default start]" / "[default end]").
+// False, with target unchanged, when the file cannot be opened.
+bool readImageSection(const QString &fileName, ImageList &target);
+
+// Outcome of writing an image file.
+struct FileWriteResult
+{
+    bool ok = false;
+    QString error; // what failed, for the user
+};
+
+// Writes the lines with CR LF through a safe save: a failure leaves any old file intact.
+// An empty list writes nothing and reports failure, leaving an existing file untouched.
+FileWriteResult writeImageFile(const QString &fileName, const ImageList &lines);

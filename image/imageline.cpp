@@ -1,0 +1,54 @@
+#include "image/imageline.h"
+
+namespace {
+bool isHexDigit(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
+}
+
+// The hex value of two characters, or -1 when they are not two hex digits.
+int hexPair(const QString &line, int pos)
+{
+    if (pos + 2 > line.size() || !isHexDigit(line.at(pos)) || !isHexDigit(line.at(pos + 1)))
+        return -1;
+    return line.midRef(pos, 2).toInt(nullptr, 16);
+}
+} // namespace
+
+ParsedLine parseImageLine(const QString &line)
+{
+    ParsedLine p;
+    const int high = hexPair(line, 2);
+    const int low = hexPair(line, 4);
+    // An address that is not four hex digits would read as 0; flag it so the
+    // decoder can skip the line instead of guessing a block.
+    if (high >= 0 && low >= 0) {
+        p.high = high;
+        p.low = low;
+        p.addressOk = true;
+    }
+    p.data = line.mid(8, 32);
+    return p;
+}
+
+QString makeReadRequest(QChar letter, int high, int low)
+{
+    const QString command = letter.toUpper() == QLatin1Char('R') ? QStringLiteral("52")
+                                                                  : QStringLiteral("57");
+    return command + QStringLiteral("%1%2%3")
+                         .arg(high & 0xFF, 2, 16, QLatin1Char('0'))
+                         .arg(low & 0xFF, 2, 16, QLatin1Char('0'))
+                         .arg(16, 2, 16, QLatin1Char('0'));
+}
+
+bool isWellFormedImageLine(const QString &line)
+{
+    if (line.size() != 40)
+        return false;
+    for (QChar c : line) {
+        if (!isHexDigit(c))
+            return false;
+    }
+    return true;
+}
