@@ -1,0 +1,109 @@
+// Reading image sections and text lines, and writing image files safely.
+#include "files/imagefile.h"
+
+#include <QTemporaryDir>
+#include <unistd.h>
+#include <QtTest>
+
+class TestImageFile : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString writeRaw(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return path;
+    }
+
+private slots:
+    void sections_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("section");
+        QTest::newRow("no markers") << QByteArray("A\r\nB\r\n") << QStringList{"A", "B"};
+        QTest::newRow("LF and no last end") << QByteArray("A\nB") << QStringList{"A", "B"};
+        QTest::newRow("lines before start") << QByteArray("A\n[default start]\nB\n[default end]\nC\n")
+                                            << QStringList{"A", "B"};
+        QTest::newRow("two start markers") << QByteArray("[default start]\nA\n[default start]\nB\n")
+                                           << QStringList{"A", "B"};
+        QTest::newRow("end marker with blank is a line")
+            << QByteArray("A\n[default end] \nB\n[default end]\nC") << QStringList{"A", "[default end] ", "B"};
+        QTest::newRow("blank lines kept") << QByteArray("A\n\n  B \n") << QStringList{"A", "", "  B "};
+        QTest::newRow("empty file") << QByteArray() << QStringList{};
+    }
+
+    void sections()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, section);
+        ImageList lines{QStringLiteral("old")};
+        QVERIFY(readImageSection(writeRaw(QStringLiteral("s.ini"), content), lines));
+        QCOMPARE(lines, section);
+    }
+
+    void unreadableFileLeavesTargetUnchanged()
+    {
+        ImageList lines{QStringLiteral("old")};
+        QVERIFY(!readImageSection(m_dir.filePath(QStringLiteral("missing.ini")), lines));
+        QCOMPARE(lines, ImageList{QStringLiteral("old")});
+        QVERIFY(!readImageSection(m_dir.path(), lines)); // a folder
+        QCOMPARE(lines, ImageList{QStringLiteral("old")});
+    }
+
+    void writesCrLfAndReadsBack()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("w.ini"));
+        const ImageList lines{QStringLiteral("57001010") + QString(32, 'F'), QStringLiteral("57002010") + QString(32, '0')};
+        const FileWriteResult r = writeImageFile(path, lines);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), (lines[0] + "\r\n" + lines[1] + "\r\n").toLatin1());
+        ImageList back;
+        QVERIFY(readImageSection(path, back));
+        QCOMPARE(back, lines);
+    }
+
+    void failedWritesKeepTheOldFile()
+    {
+        const QString path = writeRaw(QStringLiteral("keep.ini"), "OLD\r\n");
+        // An empty image never truncates an existing file.
+        QVERIFY(!writeImageFile(path, {}).ok);
+        // A read-only folder cannot take the new file; the old one stays as it was.
+        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+        const FileWriteResult r = writeImageFile(path, {QStringLiteral("NEW")});
+        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (::geteuid() != 0) // root may write anywhere
+            QVERIFY(!r.ok && !r.error.isEmpty());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray(r.ok ? "NEW\r\n" : "OLD\r\n"));
+        QVERIFY(!writeImageFile(m_dir.filePath(QStringLiteral("no/such/dir/x.ini")), {QStringLiteral("A")}).ok);
+    }
+
+    void hugeFileIsRefused()
+    {
+        const QString path = writeRaw(QStringLiteral("big.ini"), QByteArray(17 * 1024 * 1024, 'A'));
+        ImageList lines{QStringLiteral("old")};
+        QVERIFY(!readImageSection(path, lines));
+        QCOMPARE(lines.size(), 1);
+    }
+
+    void severalMegabytesRead()
+    {
+        QByteArray bytes;
+        for (int i = 0; i < 100000; ++i)
+            bytes += "57001010FFFFFFFFFFFFFFFFFFFFFFFFFFFFDCFF\r\n";
+        ImageList lines;
+        QVERIFY(readImageSection(writeRaw(QStringLiteral("mb.ini"), bytes), lines));
+        QCOMPARE(lines.size(), 100000);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestImageFile)
+#include "tst_imagefile.moc"
