@@ -1,0 +1,292 @@
+#include "link/mycomp.h"
+
+#include "link/portnames.h"
+
+#include <QTimer>
+
+#ifdef Q_OS_UNIX
+#include <sys/ioctl.h>
+#include <termios.h>
+#endif
+
+namespace {
+
+constexpr int TickMs = 1000;
+constexpr int SettleMs = 100;
+constexpr int DrainPollMs = 2;
+// Upper bound of what one read may hold before the port stops taking more from the driver.
+constexpr qint64 ReadBufferBytes = 64 * 1024;
+// Wire time of one byte at 9600 baud with 8N2 framing (11 bits), in microseconds.
+constexpr qint64 ByteWireUs = 11 * 1000000 / 9600;
+
+int hexValue(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+MyComp::MyComp(QObject *parent)
+    : SerialLink(parent),
+      m_port(new QSerialPort(this)),
+      m_timer(new QTimer(this)),
+      m_settleTimer(new QTimer(this)),
+      m_drainTimer(new QTimer(this))
+{
+    m_port->setReadBufferSize(ReadBufferBytes);
+    m_timer->setInterval(TickMs);
+    m_settleTimer->setSingleShot(true);
+    m_settleTimer->setInterval(SettleMs);
+    m_drainTimer->setSingleShot(true);
+    m_drainTimer->setInterval(DrainPollMs);
+    connect(m_timer, &QTimer::timeout, this, &MyComp::comp_timeOut);
+    connect(m_settleTimer, &QTimer::timeout, this, &MyComp::settleDone);
+    connect(m_drainTimer, &QTimer::timeout, this, &MyComp::checkDrained);
+    // Connected once here rather than at every configuration, so one notification is read once.
+    connect(m_port, &QSerialPort::readyRead, this, &MyComp::comp_read);
+    connect(m_port, &QSerialPort::bytesWritten, this, &MyComp::checkDrained);
+    connect(m_port, &QSerialPort::errorOccurred, this, &MyComp::portError);
+}
+
+MyComp::~MyComp()
+{
+    if (m_port->isOpen())
+        m_port->close();
+}
+
+QByteArray MyComp::hexToBytes(const QString &hex)
+{
+    QByteArray bytes;
+    bytes.reserve(hex.size() / 2);
+    for (int i = 0; i + 1 < hex.size(); i += 2) {
+        const int high = hexValue(hex.at(i));
+        const int low = hexValue(hex.at(i + 1));
+        if (high >= 0 && low >= 0)
+            bytes.append(char(high * 16 + low));
+    }
+    return bytes;
+}
+
+const QStringList &MyComp::portList() const
+{
+    if (!m_portsAge.isValid() || m_portsAge.elapsed() > 1000) {
+        m_ports = currentPortList();
+        m_portsAge.start();
+    }
+    return m_ports;
+}
+
+QString MyComp::portName(int n) const
+{
+    return portDevice(n, portList());
+}
+
+bool MyComp::comp_open(int n)
+{
+    m_zeroRun = 0;
+    m_accessDenied = false;
+    ++m_generation;
+    if (m_port->isOpen())
+        m_port->close();
+    m_settleTimer->stop();
+    m_drainTimer->stop();
+    m_heldBack.clear();
+    m_holding = false;
+    m_awaitingDrain = false;
+
+    const QString device = portName(n);
+    if (device.isEmpty())
+        return false;
+    m_port->setPortName(device);
+    if (m_port->open(QIODevice::ReadWrite))
+        return true;
+#ifndef Q_OS_WIN
+    // On Windows a refused port is one held by another program, not a missing permission.
+    m_accessDenied = m_port->error() == QSerialPort::PermissionError
+                     || anyPortAccessDenied({device});
+#endif
+    m_port->clearError();
+    return false;
+}
+
+bool MyComp::accessDenied() const
+{
+    return m_accessDenied;
+}
+
+bool MyComp::isOpen() const
+{
+    return m_port->isOpen();
+}
+
+void MyComp::comp_config()
+{
+    m_port->setBaudRate(QSerialPort::Baud9600);
+    m_port->setDataBits(QSerialPort::Data8);
+    m_port->setParity(QSerialPort::NoParity);
+    m_port->setStopBits(QSerialPort::TwoStop);
+    m_port->setFlowControl(QSerialPort::NoFlowControl);
+    // The cable draws its power from the control lines. A pseudo-terminal has none:
+    // failures to switch them are ignored.
+    m_port->setRequestToSend(true);
+    m_port->setDataTerminalReady(true);
+    m_port->setRequestToSend(false);
+    m_port->setRequestToSend(true);
+    m_port->clearError();
+    // Drop whatever waited in the buffers before this transfer.
+    if (m_port->isOpen())
+        m_port->clear(QSerialPort::AllDirections);
+    // The radio needs a moment after the lines change; sends wait for the pause to end.
+    m_settleTimer->start();
+}
+
+void MyComp::settleDone()
+{
+    m_timer->start();
+    if (m_holding) {
+        const QByteArray bytes = m_heldBack;
+        m_heldBack.clear();
+        m_holding = false;
+        writeNow(bytes);
+    }
+}
+
+void MyComp::comp_close()
+{
+    m_tickCount = -2;
+    ++m_generation;
+    m_timer->stop();
+    m_settleTimer->stop();
+    m_drainTimer->stop();
+    m_heldBack.clear();
+    m_holding = false;
+    m_awaitingDrain = false;
+    if (m_port->isOpen()) {
+        m_port->flush();
+        m_port->close();
+    }
+}
+
+void MyComp::comp_send(const QString &hex)
+{
+    const QByteArray bytes = hexToBytes(hex);
+    if (m_settleTimer->isActive()) {
+        m_heldBack.append(bytes);
+        m_holding = true;
+    } else
+        writeNow(bytes);
+    m_tickCount = 1;
+}
+
+void MyComp::writeNow(const QByteArray &bytes)
+{
+    if (bytes.isEmpty() || !m_port->isOpen() || m_port->write(bytes) != bytes.size()) {
+        // Nothing will leave; the reply time-out reports the dead port.
+        m_port->clearError();
+        reportSentLater();
+        return;
+    }
+    m_awaitingDrain = true;
+    m_drainClock.start();
+    // Poll the driver no longer than the bytes' wire time plus a margin.
+    m_drainLimitMs = (m_port->bytesToWrite() * ByteWireUs) / 1000 + 100;
+}
+
+void MyComp::checkDrained()
+{
+    if (!m_awaitingDrain)
+        return;
+    if (m_port->isOpen() && m_port->bytesToWrite() > 0)
+        return; // bytesWritten comes again when the rest is handed to the driver
+#ifdef Q_OS_UNIX
+    // The driver may still hold bytes that are not yet on the wire.
+    int queued = 0;
+    if (m_port->isOpen() && ::ioctl(int(m_port->handle()), TIOCOUTQ, &queued) == 0 && queued > 0
+        && m_drainClock.elapsed() < m_drainLimitMs) {
+        m_drainTimer->start();
+        return;
+    }
+#endif
+    m_awaitingDrain = false;
+    emit sigSent();
+}
+
+void MyComp::reportSentLater()
+{
+    const quint32 generation = m_generation;
+    QTimer::singleShot(0, this, [this, generation] {
+        if (generation == m_generation)
+            emit sigSent();
+    });
+}
+
+void MyComp::init_Cnt_T()
+{
+    m_tickCount = 1;
+}
+
+void MyComp::comp_read()
+{
+    if (m_port->bytesAvailable() <= 0)
+        return;
+    const QByteArray data = m_port->readAll();
+    const QString text = QString::fromLatin1(data.toHex().toUpper());
+    if (text.startsWith(QLatin1String("00")))
+        ++m_zeroRun;
+    else
+        m_zeroRun = 0;
+    // Arriving data disarms the time-out before anyone reacts to it, so a send made
+    // in reaction stays armed.
+    m_tickCount = -5;
+    if (m_zeroRun > 5) {
+        // Only zeros keep coming: the radio is off or unplugged while the adapter stays.
+        // The port closes; the tick keeps running until comp_close.
+        closePortOnly();
+        const quint32 generation = m_generation;
+        emit sigRdData(QStringLiteral("comp disconnect"));
+        if (generation != m_generation)
+            return; // the receiver already moved to another port: this data is stale
+    }
+    emit sigRdData(text);
+}
+
+void MyComp::comp_timeOut()
+{
+    if (m_tickCount > 0) {
+        --m_tickCount;
+    } else if (m_tickCount == 0) {
+        m_tickCount = -1;
+        emit sigComTimeOut();
+    }
+}
+
+void MyComp::portError(QSerialPort::SerialPortError error)
+{
+    // A device that went away (USB cable pulled, far end of a pseudo-terminal gone) keeps
+    // signalling; close it and let the reply time-out report the silence.
+    if (error != QSerialPort::ResourceError)
+        return;
+    const quint32 generation = m_generation;
+    QTimer::singleShot(0, this, [this, generation] {
+        if (generation == m_generation && m_port->isOpen())
+            closePortOnly();
+    });
+}
+
+void MyComp::closePortOnly()
+{
+    m_port->close();
+    m_port->clearError();
+    m_drainTimer->stop();
+    if (m_awaitingDrain) {
+        m_awaitingDrain = false;
+        reportSentLater();
+    }
+}

@@ -1,0 +1,497 @@
+#include "link/rwfrq.h"
+
+#include "link/mycomp.h"
+#include "link/seriallink.h"
+
+#include <QTimer>
+
+namespace {
+
+// Longest wait for the link to confirm that a send left before the pause starts anyway.
+constexpr int SentGuardMs = 2000;
+// Index of the first step after the handshake.
+constexpr int HandshakeLength = 6;
+
+const QString DisconnectText = QStringLiteral("comp disconnect");
+
+} // namespace
+
+RWfrq::RWfrq(QObject *parent) : QObject(parent), m_link(new MyComp(this))
+{
+    init();
+}
+
+RWfrq::RWfrq(SerialLink *link, QObject *parent) : QObject(parent), m_link(link)
+{
+    init();
+}
+
+void RWfrq::init()
+{
+    qRegisterMetaType<TransferResult>("TransferResult");
+    qRegisterMetaType<TransferPhase>("TransferPhase");
+    for (int &entry : m_portTable)
+        entry = -1;
+    m_pauseTimer = new QTimer(this);
+    m_pauseTimer->setSingleShot(true);
+    m_pauseTimer->setInterval(SendPauseMs);
+    m_sentGuard = new QTimer(this);
+    m_sentGuard->setSingleShot(true);
+    m_sentGuard->setInterval(SentGuardMs);
+    connect(m_pauseTimer, &QTimer::timeout, this, &RWfrq::slotPauseDone);
+    connect(m_sentGuard, &QTimer::timeout, this, &RWfrq::slotSent);
+    connect(m_link, &SerialLink::sigRdData, this, &RWfrq::slotRWfop);
+    connect(m_link, &SerialLink::sigComTimeOut, this, &RWfrq::slotTimeOutDeal);
+    connect(m_link, &SerialLink::sigSent, this, &RWfrq::slotSent);
+    reset();
+}
+
+void RWfrq::reset()
+{
+    m_rwMode = 0;
+    m_stepIndex = 0;
+    m_steps.clear();
+    m_rxBuffer.clear();
+    m_rxOverflow = false;
+    m_result.clear();
+    m_trafficLog.clear();
+    m_stepLog.clear();
+    m_started = false;
+    cancelPause();
+}
+
+bool RWfrq::setOpList(const StepList &steps)
+{
+    if (m_rwMode != 0)
+        return false;
+    m_stepIndex = 0;
+    m_rxBuffer.clear();
+    m_steps = steps;
+    return true;
+}
+
+bool RWfrq::requestRead()
+{
+    if (m_rwMode != 0)
+        return false;
+    m_rwMode = 2;
+    return true;
+}
+
+bool RWfrq::requestWrite()
+{
+    if (m_rwMode != 0)
+        return false;
+    m_rwMode = 1;
+    return true;
+}
+
+void RWfrq::showProDlg(int maximum)
+{
+    if (m_rwMode == 1 || m_rwMode == 2)
+        emit sigShowProgress(m_rwMode, RepeatLimit, ErrorLimit, maximum);
+}
+
+void RWfrq::slotSetCompNum(int n)
+{
+    m_compNum = n;
+}
+
+void RWfrq::startRWF()
+{
+    if (m_rwMode == 0 || m_started)
+        return;
+    m_started = true;
+    m_portTried = false;
+    m_portFault = Fault::None;
+    // A list that moves no data (a write of no lines) would only handshake and report
+    // success: refuse it before touching any port.
+    if (!hasDataSteps(m_steps)) {
+        failEnd(TransferOutcome::NoData);
+        return;
+    }
+    emit sigStarted(m_rwMode);
+    setRepeatValue(0);
+    setErrorValue(0);
+    scanComps();
+    if (attemptComp())
+        run();
+}
+
+void RWfrq::scanComps()
+{
+    m_accessDenied = false;
+    for (int n = 1; n <= PortCount; ++n) {
+        m_portTable[n - 1] = -1;
+        if (m_link->comp_open(n)) {
+            m_portTable[n - 1] = 1;
+            m_link->comp_close();
+        } else if (m_link->accessDenied()) {
+            m_accessDenied = true;
+        }
+    }
+}
+
+bool RWfrq::attemptComp()
+{
+    // 1. The preferred port if it opened in the scan, else the lowest that did.
+    int index = -1;
+    if (m_compNum >= 1 && m_compNum <= PortCount && m_portTable[m_compNum - 1] == 1) {
+        index = m_compNum - 1;
+    } else {
+        for (int i = 0; i < PortCount; ++i) {
+            if (m_portTable[i] == 1) {
+                index = i;
+                break;
+            }
+        }
+    }
+
+    // 2. None left: the transfer fails.
+    if (index < 0) {
+        emit sigTextMsg('t', QStringLiteral("7"));
+        setRepeatValue(m_repeatValue + 1);
+        TransferOutcome outcome = TransferOutcome::NoPort;
+        if (m_portTried) {
+            switch (m_portFault) {
+            case Fault::DataError: outcome = TransferOutcome::DataError; break;
+            case Fault::IoError: outcome = TransferOutcome::IoError; break;
+            default: outcome = TransferOutcome::TimeOut; break;
+            }
+        }
+        failEnd(outcome);
+        setRepeatValue(0);
+        return false;
+    }
+
+    // 3. A fresh run on this port.
+    cancelPause();
+    m_rxBuffer.clear();
+    m_rxOverflow = false;
+    m_result.clear();
+    m_trafficLog.clear();
+    m_stepLog.clear();
+    m_errorCount = 0;
+    m_stepIndex = 0;
+    m_retryCount = 0;
+    m_portFault = Fault::None;
+    setProgress(0);
+    setPhase(TransferPhase::FindingDevices);
+
+    // 4. Open and configure; configuration runs even when the open failed, and the
+    //    time-outs that follow move on to the next port.
+    const bool opened = m_link->comp_open(index + 1);
+    m_link->comp_config();
+    if (!opened)
+        notePortFault(Fault::IoError);
+
+    // 5. This port is used up for this transfer.
+    m_compNum = index + 1;
+    m_portTable[index] = -1;
+    m_portTried = true;
+    emit sigAttempt(m_compNum, m_link->portName(m_compNum));
+    return m_rwMode != 0;
+}
+
+void RWfrq::slotRWfop(const QString &text)
+{
+    // Data outside a running transfer (a late reply after the end) has no step to go to.
+    if (m_rwMode == 0 || !m_started)
+        return;
+    if (text == DisconnectText)
+        notePortFault(Fault::IoError);
+    // The buffer is bounded: a flood is cut and fails the step that looks at it.
+    const int room = MaxReceiveChars - m_rxBuffer.size();
+    if (text.size() > room) {
+        m_rxBuffer.append(text.left(qMax(0, room)));
+        m_rxOverflow = true;
+    } else {
+        m_rxBuffer.append(text);
+    }
+    run();
+}
+
+void RWfrq::run()
+{
+    while (m_rwMode != 0 && m_started && !m_pausing) {
+        // A list that runs off its end without Finish is a faulty list.
+        if (m_stepIndex < 0 || m_stepIndex >= m_steps.size()) {
+            failEnd(TransferOutcome::ProtocolError);
+            return;
+        }
+        if (m_stepIndex == HandshakeLength && m_phase != TransferPhase::Transferring)
+            setPhase(TransferPhase::Transferring);
+
+        const ProtocolStep step = m_steps.at(m_stepIndex);
+        bool goOn = false;
+        switch (step.op) {
+        case Send:
+            sendStep(step);
+            return; // the reply arrives later
+        case Expect:
+            goOn = expectStep(step);
+            break;
+        case ReceiveBlock:
+            goOn = receiveStep(step);
+            break;
+        case Deliver:
+            deliverStep();
+            goOn = true;
+            break;
+        case Finish:
+            finishEnd();
+            return;
+        default:
+            goOn = dataError();
+            break;
+        }
+        if (!goOn)
+            return;
+    }
+}
+
+void RWfrq::sendStep(const ProtocolStep &step)
+{
+    m_link->comp_send(step.text);
+    emit sigTextMsg('d', QStringLiteral("TX:") + step.text);
+    completeStep(step.op, step.text, step.text);
+    m_rxBuffer.clear();
+    m_rxOverflow = false;
+    // The reply is looked at once the bytes have left and the pause has passed;
+    // what arrives meanwhile collects in the buffer.
+    m_pausing = true;
+    m_waitingSent = true;
+    m_sentGuard->start();
+}
+
+void RWfrq::slotSent()
+{
+    if (!m_waitingSent)
+        return;
+    m_waitingSent = false;
+    m_sentGuard->stop();
+    m_pauseTimer->start();
+}
+
+void RWfrq::slotPauseDone()
+{
+    m_pausing = false;
+    run();
+}
+
+void RWfrq::cancelPause()
+{
+    m_pausing = false;
+    m_waitingSent = false;
+    if (m_pauseTimer)
+        m_pauseTimer->stop();
+    if (m_sentGuard)
+        m_sentGuard->stop();
+}
+
+bool RWfrq::expectStep(const ProtocolStep &step)
+{
+    if (m_rxOverflow)
+        return dataError();
+    const QString received = m_rxBuffer;
+    if (received.size() < step.text.size()) {
+        m_link->init_Cnt_T(); // still incomplete: wait for more
+        return false;
+    }
+    emit sigTextMsg('d', QStringLiteral("RX:") + received);
+    // The whole reply must match: extra bytes make it wrong.
+    if (received != step.text)
+        return dataError();
+    completeStep(step.op, received, step.text);
+    return true;
+}
+
+bool RWfrq::receiveStep(const ProtocolStep &step)
+{
+    bool ok = false;
+    const int bytes = step.text.toInt(&ok);
+    if (!ok || bytes <= 0) {
+        failEnd(TransferOutcome::ProtocolError);
+        return false;
+    }
+    if (m_rxOverflow)
+        return dataError();
+    const QString received = m_rxBuffer;
+    if (received.size() < 2 * bytes) {
+        m_link->init_Cnt_T(); // still incomplete: wait for more
+        return false;
+    }
+    emit sigTextMsg('d', QStringLiteral("RX:") + received);
+    const QString block = received.left(2 * bytes);
+    // A read reply must answer the request before it and carry a good checksum;
+    // a corrupted block is asked for again and never handed out.
+    if (bytes == ReadReplyBytes) {
+        const QString request = m_stepIndex > 0 ? m_steps.at(m_stepIndex - 1).text : QString();
+        if (!readReplyMatches(request, block))
+            return dataError();
+    }
+    completeStep(ReceiveBlock, block, step.text);
+    return true;
+}
+
+void RWfrq::deliverStep()
+{
+    m_result = receivedBlocks();
+    emit sigIrqRWF(m_result);
+    m_result.clear();
+    // Moving past the step lets a list go on after it instead of stalling there.
+    completeStep(Deliver, QString(), QString());
+}
+
+void RWfrq::completeStep(uint8_t op, const QString &traffic, const QString &stepText)
+{
+    m_trafficLog.append({op, traffic});
+    m_stepLog.append({op, stepText});
+    ++m_stepIndex;
+    setProgress(m_progress + 1);
+}
+
+bool RWfrq::dataError()
+{
+    const uint8_t op = m_steps.at(m_stepIndex).op;
+    if (op != Expect && op != ReceiveBlock) {
+        failEnd(TransferOutcome::ProtocolError);
+        return false;
+    }
+    ++m_errorCount;
+    if (m_errorCount >= ErrorLimit) {
+        // The third wrong reply of a run counts as a time-out.
+        setErrorValue(m_errorValue + 1);
+        return timeOutHandling(Fault::DataError);
+    }
+    // Send the command before this step again.
+    emit sigTextMsg('t', QStringLiteral("5"));
+    setErrorValue(m_errorValue + 1);
+    if (!m_trafficLog.isEmpty())
+        m_trafficLog.removeLast();
+    if (!m_stepLog.isEmpty())
+        m_stepLog.removeLast();
+    if (m_stepIndex > 0)
+        --m_stepIndex;
+    // The resend counts the step again; take it off first so the bar stays where it was.
+    m_progress -= 1;
+    return true;
+}
+
+void RWfrq::slotTimeOutDeal()
+{
+    if (m_rwMode == 0 || !m_started)
+        return;
+    if (timeOutHandling(Fault::TimeOut))
+        run();
+}
+
+bool RWfrq::timeOutHandling(Fault cause)
+{
+    cancelPause();
+    ++m_retryCount;
+    if (m_retryCount >= RepeatLimit) {
+        // This port has had its runs: on to the next usable one.
+        notePortFault(cause);
+        m_link->comp_close();
+        return attemptComp();
+    }
+    // Run the whole list again from the handshake on the same port.
+    emit sigTextMsg('t', QStringLiteral("6"));
+    setRepeatValue(m_repeatValue + 1);
+    setErrorValue(0);
+    setProgress(0);
+    m_errorCount = 0;
+    m_stepIndex = 0;
+    m_result.clear();
+    m_trafficLog.clear();
+    m_stepLog.clear();
+    m_rxBuffer.clear();
+    m_rxOverflow = false;
+    return true;
+}
+
+void RWfrq::notePortFault(Fault fault)
+{
+    if (m_portFault != Fault::IoError)
+        m_portFault = fault;
+}
+
+QList<QString> RWfrq::receivedBlocks() const
+{
+    QList<QString> blocks;
+    for (const ProtocolStep &entry : m_trafficLog) {
+        if (entry.op == ReceiveBlock)
+            blocks.append(entry.text);
+    }
+    return blocks;
+}
+
+void RWfrq::finishEnd()
+{
+    m_link->comp_close();
+    m_result = receivedBlocks();
+    emit sigFinishRWF(m_result);
+    m_result.clear();
+    const TransferResult result = makeResult(TransferOutcome::Success);
+    reset();
+    emit sigTextMsg('t', QStringLiteral("4"));
+    emit sigTransferEnded(result);
+}
+
+void RWfrq::failEnd(TransferOutcome outcome)
+{
+    m_link->comp_close();
+    emit sigTextMsg('t', QStringLiteral("3"));
+    const TransferResult result = makeResult(outcome);
+    reset();
+    emit sigTransferEnded(result);
+}
+
+TransferResult RWfrq::makeResult(TransferOutcome outcome) const
+{
+    TransferResult result;
+    result.outcome = outcome;
+    result.mode = m_rwMode;
+    if (m_portTried) {
+        result.port = m_compNum;
+        result.portName = m_link->portName(m_compNum);
+    }
+    const bool accessHint = outcome == TransferOutcome::NoPort && m_accessDenied;
+    result.message = outcomeMessage(outcome, m_language, m_rwMode, accessHint);
+    result.secondMessage = secondOutcomeMessage(outcome, m_language);
+    return result;
+}
+
+void RWfrq::stop()
+{
+    if (m_rwMode == 0)
+        return;
+    m_errorCount = 0;
+    m_retryCount = 0;
+    failEnd(TransferOutcome::Cancelled);
+}
+
+void RWfrq::setProgress(int value)
+{
+    m_progress = value;
+    emit sigProgress(value);
+}
+
+void RWfrq::setRepeatValue(int value)
+{
+    m_repeatValue = value;
+    emit sigRepeatValue(value);
+}
+
+void RWfrq::setErrorValue(int value)
+{
+    m_errorValue = value;
+    emit sigErrorValue(value);
+}
+
+void RWfrq::setPhase(TransferPhase phase)
+{
+    m_phase = phase;
+    emit sigStatus(phase, phaseText(phase, m_language));
+}
