@@ -1,0 +1,46 @@
+#include "app/language.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+bool isChineseSystemLocale(const QLocale &locale)
+{
+    return locale.language() == QLocale::Chinese
+        && (locale.country() == QLocale::China || locale.country() == QLocale::Taiwan);
+}
+
+QChar resolveStartLanguage(QChar letter, const QLocale &systemLocale)
+{
+    const QChar upper = letter.toUpper();
+    if (upper == QLatin1Char('E'))
+        return QLatin1Char('E');
+    if (upper == QLatin1Char('S'))
+        return isChineseSystemLocale(systemLocale) ? QLatin1Char('C') : QLatin1Char('E');
+    return QLatin1Char('C');
+}
+
+EnglishTranslation::EnglishTranslation() = default;
+
+EnglishTranslation::~EnglishTranslation()
+{
+    remove();
+}
+
+bool EnglishTranslation::install(const QString &qmFile)
+{
+    remove();
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(qmFile))
+        return false;
+    QCoreApplication::installTranslator(translator.get());
+    m_translator = std::move(translator);
+    return true;
+}
+
+void EnglishTranslation::remove()
+{
+    if (!m_translator)
+        return;
+    QCoreApplication::removeTranslator(m_translator.get());
+    m_translator.reset();
+}

@@ -1,0 +1,25 @@
+// Program entry: plug-in path, application, window icon, main window, event loop.
+
+#include "app/appresources.h"
+#include "app/mainwindow.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    // Plug-ins shipped beside the program are found before the application starts.
+    QCoreApplication::addLibraryPath(QStringLiteral("./plugins"));
+    QApplication app(argc, argv);
+
+    // The icon file beside the program wins; without it the embedded icon is used.
+    registerAppResources();
+    const QString iconFile = QStringLiteral("./LW706.ico");
+    const QIcon icon(QFile::exists(iconFile) ? iconFile : QStringLiteral(":/file/images/kq83.png"));
+    QApplication::setWindowIcon(icon);
+
+    MainWindow window;
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The settings kept between runs in "./SYS_CONFIG.ini": reading, applying and writing them.
+// Widget-free, so the rules can be tested and fuzzed on their own.
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+// The three settings the program remembers, with their defaults before the file is read.
+struct AppSettings
+{
+    QChar language = QLatin1Char('c');           // 'c' Chinese, 'e' English, 's' follow the system
+    QString password = QStringLiteral("480317"); // frequency change password
+    quint16 port = 1;                            // preferred serial port number
+};
+
+// Applies one line of a settings file (language, password, port and first-run rules).
+void applySettingsLine(const QString &line, AppSettings &settings);
+
+// Applies every line in order; a later line overrides an earlier one.
+void applySettingsLines(const QStringList &lines, AppSettings &settings);
+
+// Splits UTF-8 file content into lines (LF or CR LF; a leading byte-order mark is dropped).
+QStringList splitSettingsText(const QByteArray &content);
+
+// The five lines of a settings file as written: UTF-8, each ended by CR LF.
+QByteArray formatSettings(const AppSettings &settings);
+
+// Reads a settings file and applies its lines; false (settings unchanged) when it cannot be opened.
+bool loadSettingsFile(const QString &fileName, AppSettings &settings);
+
+// Replaces a settings file as a whole; false when it cannot be written (an old file stays intact).
+bool saveSettingsFile(const QString &fileName, const AppSettings &settings);

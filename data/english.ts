@@ -1,0 +1,960 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="zh_CN">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>机 型 信 息</source>
+        <translation>Model Information</translation>
+    </message>
+    <message>
+        <source>机 型 类 型</source>
+        <translation>Model Type</translation>
+    </message>
+    <message>
+        <source>KQ83</source>
+        <translation>KQ83</translation>
+    </message>
+    <message>
+        <source>频段范围[MHZ]</source>
+        <translation>Band Range[MHZ]</translation>
+    </message>
+    <message>
+        <source>Band A</source>
+        <translation>Band A</translation>
+    </message>
+    <message>
+        <source>-----</source>
+        <translation>-----</translation>
+    </message>
+    <message>
+        <source>Band B</source>
+        <translation>Band B</translation>
+    </message>
+    <message>
+        <source>改频</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>信 道 信 息</source>
+        <translation>Channel Information</translation>
+    </message>
+    <message>
+        <source>信道号</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>A信道</source>
+        <translation>A Band</translation>
+    </message>
+    <message>
+        <source>....</source>
+        <translation>....</translation>
+    </message>
+    <message>
+        <source>B信道</source>
+        <translation>B Band</translation>
+    </message>
+    <message>
+        <source>开启/关闭信道</source>
+        <translation>Channel On/Off</translation>
+    </message>
+    <message>
+        <source>频 率</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>接收频率[MHZ]</source>
+        <translation>RX Freq[MHZ]</translation>
+    </message>
+    <message>
+        <source>发射频率[MHZ]</source>
+        <translation>TX Freq[MHZ]</translation>
+    </message>
+    <message>
+        <source>差频频率[MHZ]</source>
+        <translation>Offset[MHZ]</translation>
+    </message>
+    <message>
+        <source>分开信道</source>
+        <translation>Separate TX Frequency</translation>
+    </message>
+    <message>
+        <source>差频方向：</source>
+        <translation>Offset Direction:</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>正</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>负</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>亚 音</source>
+        <translation>CTCSS/DCS</translation>
+    </message>
+    <message>
+        <source>QT/DQT解码</source>
+        <translation>QT/DQT Decode</translation>
+    </message>
+    <message>
+        <source>QT/DQT编码</source>
+        <translation>QT/DQT Encode</translation>
+    </message>
+    <message>
+        <source>可选项</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>信道名称</source>
+        <translation>Channel Name</translation>
+    </message>
+    <message>
+        <source>DTMF信令</source>
+        <translation>DTMF Signalling</translation>
+    </message>
+    <message>
+        <source>窄带</source>
+        <translation>Narrow Band</translation>
+    </message>
+    <message>
+        <source>扫描添加</source>
+        <translation>Scan Add</translation>
+    </message>
+    <message>
+        <source>繁忙禁发</source>
+        <translation>Busy Lockout</translation>
+    </message>
+    <message>
+        <source>发射功率  </source>
+        <translation>TX Power  </translation>
+    </message>
+    <message>
+        <source>低功率</source>
+        <translation>Low Power</translation>
+    </message>
+    <message>
+        <source>中功率</source>
+        <translation>Middle Power</translation>
+    </message>
+    <message>
+        <source>高功率</source>
+        <translation>High Power</translation>
+    </message>
+    <message>
+        <source>发射编码</source>
+        <translation>PTT-ID</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>发射前</source>
+        <translation>Begin of TX</translation>
+    </message>
+    <message>
+        <source>发射结束</source>
+        <translation>End of TX</translation>
+    </message>
+    <message>
+        <source>发射前后</source>
+        <translation>Begin and End</translation>
+    </message>
+    <message>
+        <source>上个信道</source>
+        <translation>Previous Channel</translation>
+    </message>
+    <message>
+        <source>下个信道</source>
+        <translation>Next Channel</translation>
+    </message>
+    <message>
+        <source>插入信道</source>
+        <translation>Insert Channel</translation>
+    </message>
+    <message>
+        <source>删除信道</source>
+        <translation>Delete Channel</translation>
+    </message>
+    <message>
+        <source>整 机 设 置</source>
+        <translation>Function Settings</translation>
+    </message>
+    <message>
+        <source>开机设置</source>
+        <translation>Power-On</translation>
+    </message>
+    <message>
+        <source>开机信息</source>
+        <translation>Boot Message</translation>
+    </message>
+    <message>
+        <source>开机显示模式</source>
+        <translation>Boot Display</translation>
+    </message>
+    <message>
+        <source>全频</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>信息</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>背光灯设置</source>
+        <translation>Backlight</translation>
+    </message>
+    <message>
+        <source>背光灯开关</source>
+        <translation>Backlight Mode</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>U段背光灯</source>
+        <translation>UHF Backlight</translation>
+    </message>
+    <message>
+        <source>橙色</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>紫色</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>V段背光灯</source>
+        <translation>VHF Backlight</translation>
+    </message>
+    <message>
+        <source>待机背光灯</source>
+        <translation>Standby Backlight</translation>
+    </message>
+    <message>
+        <source>遥毙/遥晕设置</source>
+        <translation>Kill/Stun</translation>
+    </message>
+    <message>
+        <source>遥晕状态</source>
+        <translation>Stun Status</translation>
+    </message>
+    <message>
+        <source>遥毙状态</source>
+        <translation>Kill Status</translation>
+    </message>
+    <message>
+        <source>键盘设置</source>
+        <translation>Keypad</translation>
+    </message>
+    <message>
+        <source>键盘锁定</source>
+        <translation>Keypad Lock</translation>
+    </message>
+    <message>
+        <source>键盘自动锁</source>
+        <translation>Auto Keypad Lock</translation>
+    </message>
+    <message>
+        <source>提示音设置</source>
+        <translation>Prompt Tones</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>Beep</translation>
+    </message>
+    <message>
+        <source>语音提示</source>
+        <translation>Voice Prompt</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>英文</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>通话结束提示音</source>
+        <translation>Roger Beep</translation>
+    </message>
+    <message>
+        <source>A/B信道设置</source>
+        <translation>A/B Channel</translation>
+    </message>
+    <message>
+        <source>A 信道</source>
+        <translation>A Channel</translation>
+    </message>
+    <message>
+        <source>全频模式</source>
+        <translation>Frequency Mode</translation>
+    </message>
+    <message>
+        <source>记忆模式</source>
+        <translation>Memory Mode</translation>
+    </message>
+    <message>
+        <source>信道模式</source>
+        <translation>Channel Mode</translation>
+    </message>
+    <message>
+        <source>B 信道</source>
+        <translation>B Channel</translation>
+    </message>
+    <message>
+        <source>A信道步进</source>
+        <translation>A Step</translation>
+    </message>
+    <message>
+        <source>5.00K</source>
+        <translation>5.00K</translation>
+    </message>
+    <message>
+        <source>6.25K</source>
+        <translation>6.25K</translation>
+    </message>
+    <message>
+        <source>10.00K</source>
+        <translation>10.00K</translation>
+    </message>
+    <message>
+        <source>12.50K</source>
+        <translation>12.50K</translation>
+    </message>
+    <message>
+        <source>25.00K</source>
+        <translation>25.00K</translation>
+    </message>
+    <message>
+        <source>50.00K</source>
+        <translation>50.00K</translation>
+    </message>
+    <message>
+        <source>100.00K</source>
+        <translation>100.00K</translation>
+    </message>
+    <message>
+        <source>B信道步进</source>
+        <translation>B Step</translation>
+    </message>
+    <message>
+        <source>双守候</source>
+        <translation>Dual Watch</translation>
+    </message>
+    <message>
+        <source>当前工作频道</source>
+        <translation>Working Channel</translation>
+    </message>
+    <message>
+        <source>B MODE</source>
+        <translation>B MODE</translation>
+    </message>
+    <message>
+        <source>A MODE</source>
+        <translation>A MODE</translation>
+    </message>
+    <message>
+        <source>其他设置</source>
+        <translation>Other Settings</translation>
+    </message>
+    <message>
+        <source>独立工作</source>
+        <translation>Independent Work</translation>
+    </message>
+    <message>
+        <source>VFO模式切换</source>
+        <translation>VFO Mode Switch</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>静躁等级</source>
+        <translation>Squelch Level</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>扫描模式</source>
+        <translation>Scan Mode</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>载波</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>省电模式</source>
+        <translation>Power Save</translation>
+    </message>
+    <message>
+        <source>侧键编程</source>
+        <translation>Side Key</translation>
+    </message>
+    <message>
+        <source>DTMF</source>
+        <translation>DTMF</translation>
+    </message>
+    <message>
+        <source>CALL</source>
+        <translation>CALL</translation>
+    </message>
+    <message>
+        <source>TALARM</source>
+        <translation>TALARM</translation>
+    </message>
+    <message>
+        <source>1750</source>
+        <translation>1750</translation>
+    </message>
+    <message>
+        <source>TFR</source>
+        <translation>TFR</translation>
+    </message>
+    <message>
+        <source>LALARM</source>
+        <translation>LALARM</translation>
+    </message>
+    <message>
+        <source>倒地报警</source>
+        <translation>Man-Down Alarm</translation>
+    </message>
+    <message>
+        <source>本地报警</source>
+        <translation>Local Alarm</translation>
+    </message>
+    <message>
+        <source>远程报警</source>
+        <translation>Remote Alarm</translation>
+    </message>
+    <message>
+        <source>尾音消除</source>
+        <translation>Tail Elimination</translation>
+    </message>
+    <message>
+        <source>超时定时器</source>
+        <translation>TX Timeout</translation>
+    </message>
+    <message>
+        <source>30S</source>
+        <translation>30S</translation>
+    </message>
+    <message>
+        <source>60S</source>
+        <translation>60S</translation>
+    </message>
+    <message>
+        <source>90S</source>
+        <translation>90S</translation>
+    </message>
+    <message>
+        <source>120S</source>
+        <translation>120S</translation>
+    </message>
+    <message>
+        <source>150S</source>
+        <translation>150S</translation>
+    </message>
+    <message>
+        <source>180S</source>
+        <translation>180S</translation>
+    </message>
+    <message>
+        <source>210S</source>
+        <translation>210S</translation>
+    </message>
+    <message>
+        <source>240S</source>
+        <translation>240S</translation>
+    </message>
+    <message>
+        <source>270S</source>
+        <translation>270S</translation>
+    </message>
+    <message>
+        <source>发射信道选择</source>
+        <translation>TX Channel Select</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>声控增益电平</source>
+        <translation>VOX Level</translation>
+    </message>
+    <message>
+        <source>DTMF设 置</source>
+        <translation>DTMF Settings</translation>
+    </message>
+    <message>
+        <source>编  码</source>
+        <translation>Encode</translation>
+    </message>
+    <message>
+        <source>PPT ID发射开始ID码</source>
+        <translation>PTT ID at TX Start</translation>
+    </message>
+    <message>
+        <source>0-9/A-D/*/#</source>
+        <translation>0-9/A-D/*/#</translation>
+    </message>
+    <message>
+        <source>PPT ID发射结束ID码</source>
+        <translation>PTT ID at TX End</translation>
+    </message>
+    <message>
+        <source>DTMF侧音使能</source>
+        <translation>DTMF Sidetone</translation>
+    </message>
+    <message>
+        <source>解  码</source>
+        <translation>Decode</translation>
+    </message>
+    <message>
+        <source>ID  码</source>
+        <translation>ID Code</translation>
+    </message>
+    <message>
+        <source>0-9</source>
+        <translation>0-9</translation>
+    </message>
+    <message>
+        <source>遥晕码</source>
+        <translation>Stun Code</translation>
+    </message>
+    <message>
+        <source>0-9/A-D</source>
+        <translation>0-9/A-D</translation>
+    </message>
+    <message>
+        <source>遥毙码</source>
+        <translation>Kill Code</translation>
+    </message>
+    <message>
+        <source>组呼码           </source>
+        <translation>Group Call Code  </translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>自动拨号存储器(0-9/A-D/*/#)</source>
+        <translation>Auto-Dial Memory(0-9/A-D/*/#)</translation>
+    </message>
+    <message>
+        <source>收音机设置</source>
+        <translation>FM Radio</translation>
+    </message>
+    <message>
+        <source>收音机信道</source>
+        <translation>FM Radio Channels</translation>
+    </message>
+    <message>
+        <source>收音时禁用接收器</source>
+        <translation>Receiver Off While FM Radio Plays</translation>
+    </message>
+    <message>
+        <source>工作模式</source>
+        <translation>Work Mode</translation>
+    </message>
+    <message>
+        <source>VFO</source>
+        <translation>VFO</translation>
+    </message>
+    <message>
+        <source>CH</source>
+        <translation>CH</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>设置(&amp;S)</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>编程(&amp;P)</source>
+        <translation>&amp;Program</translation>
+    </message>
+    <message>
+        <source>机型(&amp;M)</source>
+        <translation>&amp;Model</translation>
+    </message>
+    <message>
+        <source>新建(&amp;N)</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>打开(&amp;O)</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>另存为(&amp;A)</source>
+        <translation>Save &amp;As</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
+    </message>
+    <message>
+        <source>退出(&amp;Q)</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>中文(&amp;C)</source>
+        <translation>&amp;Chinese</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>英文(&amp;E)</source>
+        <translation>&amp;English</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>读取数据(&amp;R)</source>
+        <translation>&amp;Read Data</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>写入数据(&amp;W)</source>
+        <translation>&amp;Write Data</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>通讯串口(&amp;P)</source>
+        <translation>Serial &amp;Port</translation>
+    </message>
+    <message>
+        <source>读取配置Read configuration</source>
+        <translation>Read configuration</translation>
+    </message>
+    <message>
+        <source>配置文件丢失，恢复默认配置！
+The configuration file is missing,
+restore the default configuration!</source>
+        <translation>The configuration file is missing,
+restore the default configuration!</translation>
+    </message>
+    <message>
+        <source>错误提示/Error message</source>
+        <translation>Error message</translation>
+    </message>
+    <message>
+        <source>接收或发射超出频段范围,请修改！
+
+Receiving or transmitting beyond the frequency 
+range, please modify!</source>
+        <translation>Receiving or transmitting beyond the frequency 
+range, please modify!</translation>
+    </message>
+    <message>
+        <source>输入信息</source>
+        <translation>Input information</translation>
+    </message>
+    <message>
+        <source>请输入改频密码</source>
+        <translation>Please input frequency change password</translation>
+    </message>
+    <message>
+        <source>输入改频密码错误！</source>
+        <translation>The input frequency change password error!</translation>
+    </message>
+    <message>
+        <source>频率不能为空！</source>
+        <translation>The frequency must not be empty!</translation>
+    </message>
+    <message>
+        <source>开始频率不能大于结束频率！</source>
+        <translation>The start frequency must not be above the end frequency!</translation>
+    </message>
+    <message>
+        <source>存储器</source>
+        <translation>Memory</translation>
+    </message>
+    <message>
+        <source>存储值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>频率[MHZ]</source>
+        <translation>Freq[MHZ]</translation>
+    </message>
+    <message>
+        <source>全频频率</source>
+        <translation>FullFreq</translation>
+    </message>
+    <message>
+        <source>KQ83_V1.01</source>
+        <translation>KQ83_V1.01</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Serial Port</source>
+        <translation>Serial Port</translation>
+    </message>
+</context>
+<context>
+    <name>RWfrqDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>强制停止退出</source>
+        <translation>Force Stop</translation>
+    </message>
+    <message>
+        <source>重复次数(4):</source>
+        <translation>Repeats(4):</translation>
+    </message>
+    <message>
+        <source>错误次数(3):</source>
+        <translation>Errors(3):</translation>
+    </message>
+    <message>
+        <source>重复次数(%1):</source>
+        <translation>Repeats(%1):</translation>
+    </message>
+    <message>
+        <source>错误次数(%1):</source>
+        <translation>Errors(%1):</translation>
+    </message>
+    <message>
+        <source>  读写频操作：写频</source>
+        <translation>  Write Frequency</translation>
+    </message>
+    <message>
+        <source>  读写频操作：读频</source>
+        <translation>  Read Frequency</translation>
+    </message>
+    <message>
+        <source>正在查找设备.....</source>
+        <translation>Finding devices.....</translation>
+    </message>
+    <message>
+        <source>正在读写通讯.....</source>
+        <translation>Read and write address.....</translation>
+    </message>
+</context>
+<context>
+    <name>ChioceCmps</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Select Serial Port</translation>
+    </message>
+    <message>
+        <source>串口</source>
+        <translation>Serial Port</translation>
+    </message>
+    <message>
+        <source>串 口 设 置</source>
+        <translation>Port Settings</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>选择通讯串口</source>
+        <translation>Select Serial Port</translation>
+    </message>
+    <message>
+        <source>COM1</source>
+        <translation>COM1</translation>
+    </message>
+    <message>
+        <source>COM2</source>
+        <translation>COM2</translation>
+    </message>
+    <message>
+        <source>COM3</source>
+        <translation>COM3</translation>
+    </message>
+    <message>
+        <source>COM4</source>
+        <translation>COM4</translation>
+    </message>
+    <message>
+        <source>COM5</source>
+        <translation>COM5</translation>
+    </message>
+    <message>
+        <source>COM6</source>
+        <translation>COM6</translation>
+    </message>
+    <message>
+        <source>COM7</source>
+        <translation>COM7</translation>
+    </message>
+    <message>
+        <source>COM8</source>
+        <translation>COM8</translation>
+    </message>
+    <message>
+        <source>COM9</source>
+        <translation>COM9</translation>
+    </message>
+    <message>
+        <source>COM10</source>
+        <translation>COM10</translation>
+    </message>
+    <message>
+        <source>COM11</source>
+        <translation>COM11</translation>
+    </message>
+    <message>
+        <source>COM12</source>
+        <translation>COM12</translation>
+    </message>
+    <message>
+        <source>COM13</source>
+        <translation>COM13</translation>
+    </message>
+    <message>
+        <source>COM14</source>
+        <translation>COM14</translation>
+    </message>
+    <message>
+        <source>COM15</source>
+        <translation>COM15</translation>
+    </message>
+</context>
+</TS>
