@@ -1,0 +1,116 @@
+// Export of the non-empty channels as CSV.
+#include "files/channelcsv.h"
+
+#include "files/csvtext.h"
+#include "files/csvtones.h"
+#include "image/channelrecord.h"
+
+#include <QSaveFile>
+
+namespace {
+// Units of 10 Hz of a display text "ddd.ddddd", read from its digits (no rounding).
+qint64 displayUnits(const QString &text)
+{
+    QString digits = text;
+    digits.remove(QLatin1Char('.'));
+    return digits.toLongLong();
+}
+
+// MHz with six decimals ("438.125000"); negative values keep their sign.
+QString mhzText(qint64 units)
+{
+    const qint64 hz = qAbs(units) * 10;
+    return QStringLiteral("%1%2.%3")
+        .arg(units < 0 ? QStringLiteral("-") : QString())
+        .arg(hz / 1000000)
+        .arg(hz % 1000000, 6, 10, QLatin1Char('0'));
+}
+
+QString powerText(int power)
+{
+    switch (power) {
+    case 0: return QStringLiteral("Low");
+    case 1: return QStringLiteral("Mid");
+    default: return QStringLiteral("High");
+    }
+}
+
+QStringList channelRow(const ChannelRecord &c)
+{
+    const qint64 rx = displayUnits(c.rxFrequency);
+    // A channel without a transmit frequency transmits on its receive frequency.
+    const qint64 tx = c.txFrequency.isEmpty() ? rx : displayUnits(c.txFrequency);
+    QString duplex;
+    qint64 offset = 0;
+    switch (c.offsetDirection) {
+    case 1: duplex = QStringLiteral("-"); offset = rx - tx; break;
+    case 2: duplex = QStringLiteral("+"); offset = tx - rx; break;
+    case 3: duplex = QStringLiteral("split"); offset = tx; break;
+    default: break;
+    }
+    const CsvToneColumns tones = toneColumnsFor(c.rxTone, c.txTone);
+    return {
+        QString::number(c.number), c.name, mhzText(rx), duplex, mhzText(offset),
+        tones.tone, tones.rToneFreq, tones.cToneFreq, tones.dtcsCode, tones.dtcsPolarity,
+        tones.rxDtcsCode, tones.crossMode,
+        c.narrow ? QStringLiteral("NFM") : QStringLiteral("FM"),
+        QStringLiteral("5.00"),
+        c.scan ? QString() : QStringLiteral("S"),
+        powerText(c.power),
+        QString(), QString(), QString(), QString(), QString(),
+    };
+}
+} // namespace
+
+QStringList channelCsvColumns()
+{
+    return QStringList{
+        QStringLiteral("Location"), QStringLiteral("Name"), QStringLiteral("Frequency"),
+        QStringLiteral("Duplex"), QStringLiteral("Offset"), QStringLiteral("Tone"),
+        QStringLiteral("rToneFreq"), QStringLiteral("cToneFreq"), QStringLiteral("DtcsCode"),
+        QStringLiteral("DtcsPolarity"), QStringLiteral("RxDtcsCode"), QStringLiteral("CrossMode"),
+        QStringLiteral("Mode"), QStringLiteral("TStep"), QStringLiteral("Skip"), QStringLiteral("Power"),
+        QStringLiteral("Comment"), QStringLiteral("URCALL"), QStringLiteral("RPT1CALL"),
+        QStringLiteral("RPT2CALL"), QStringLiteral("DVCODE"),
+    };
+}
+
+CsvExportResult exportChannels(const FieldValueStore &store)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    CsvExportResult result;
+    result.text = csvLine(channelCsvColumns()) + crlf;
+    for (int n = 1; n <= 128; ++n) {
+        const ChannelRecord c = ChannelRecord::fromStore(store, n);
+        if (c.isEmpty())
+            continue;
+        result.text += csvLine(channelRow(c)) + crlf;
+        ++result.channelCount;
+    }
+    return result;
+}
+
+FileWriteResult exportChannelsToFile(const QString &fileName, const FieldValueStore &store, int *channelCount)
+{
+    const CsvExportResult csv = exportChannels(store);
+    if (channelCount)
+        *channelCount = csv.channelCount;
+    FileWriteResult result;
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        result.error = file.errorString();
+        return result;
+    }
+    const QByteArray bytes = csv.text.toUtf8();
+    if (file.write(bytes) != bytes.size()) {
+        result.error = file.errorString();
+        file.cancelWriting();
+        return result;
+    }
+    if (!file.commit()) {
+        result.error = file.errorString();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}

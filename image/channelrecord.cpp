@@ -1,0 +1,115 @@
+#include "image/channelrecord.h"
+
+#include "editors/tonelists.h"
+#include "image/fieldcodec.h"
+#include "image/regionvalues.h"
+
+namespace {
+QString hex2(int value)
+{
+    return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+QString flag(bool on)
+{
+    return on ? QStringLiteral("01") : QStringLiteral("00");
+}
+
+// The tone text as a tone combo box shows it: texts outside the list select "OFF".
+QString shownTone(const QString &value)
+{
+    const QString text = toneToText(value);
+    return toneList().contains(text) ? text : QStringLiteral("OFF");
+}
+
+QString storedTone(const QString &text)
+{
+    return textToTone(toneList().contains(text) ? text : QStringLiteral("OFF"));
+}
+} // namespace
+
+ChannelRecord ChannelRecord::fromStore(const FieldValueStore &store, int number)
+{
+    ChannelRecord c;
+    c.number = number;
+    if (number < 1 || number > 128)
+        return c;
+    auto field = [&](int k) { return store.value(Slots::channel(number, k)); };
+    c.rxFrequency = freqDigitsToText(field(ChRxFreq));
+    c.txFrequency = freqDigitsToText(field(ChTxFreq));
+    c.rxTone = shownTone(field(ChRxTone));
+    c.txTone = shownTone(field(ChTxTone));
+    c.pttIdMode = hexValue(field(ChDtmfSend));
+    c.busyLockout = hexValue(field(ChBusyLock)) == 1;
+    c.dtmfSignalling = hexValue(field(ChDtmfSignal)) == 1;
+    c.power = hexValue(field(ChPower));
+    c.narrow = hexValue(field(ChNarrow)) == 1;
+    c.scan = hexValue(field(ChScan)) == 1;
+    c.offsetDirection = hexValue(field(ChOffsetDir));
+    // The table shows the name of a channel only when it has a receive frequency.
+    if (!c.isEmpty())
+        c.name = ChannelValues::decodeName(store.value(Slots::name(number)));
+    return c;
+}
+
+ChannelRecord ChannelRecord::newChannel(int number, const BandLimits &bands)
+{
+    ChannelRecord c;
+    c.number = number;
+    c.rxFrequency = frequencyDisplayText(qint64(bands.aStart) * 100000);
+    c.txFrequency = c.rxFrequency;
+    c.name = QStringLiteral("CH %1").arg(number, 3, 10, QLatin1Char('0'));
+    return c;
+}
+
+void ChannelRecord::toStore(FieldValueStore &store, const BandLimits &bands) const
+{
+    if (number < 1 || number > 128)
+        return;
+    auto set = [&](int k, const QString &value) { store.setValue(Slots::channel(number, k), value); };
+    // Same order as the channel editor's store.
+    set(ChRxFreq, frequencyValue(rxFrequency, bands));
+    set(ChTxFreq, frequencyValue(txFrequency, bands));
+    set(ChRxTone, storedTone(rxTone));
+    set(ChTxTone, storedTone(txTone));
+    set(ChDtmfSend, hex2(pttIdMode));
+    set(ChBusyLock, flag(busyLockout));
+    set(ChDtmfSignal, flag(dtmfSignalling));
+    set(ChPower, hex2(power));
+    set(ChNarrow, flag(narrow));
+    set(ChScan, flag(scan));
+    set(ChOffsetDir, hex2(offsetDirection));
+    store.setValue(Slots::name(number), ChannelValues::encodeName(name));
+}
+
+void clearChannel(FieldValueStore &store, int number)
+{
+    if (number < 1 || number > 128)
+        return;
+    for (int k = 0; k < Slots::ChannelFields; ++k)
+        store.setValue(Slots::channel(number, k), ChannelValues::emptyFieldValue(k));
+    store.setValue(Slots::name(number), ChannelValues::emptyNameValue());
+}
+
+BandLimits bandLimitsOf(const FieldValueStore &store)
+{
+    auto limit = [&](int id) { return BootBandValues::decodeBandLimit(store.value(Slots::bootBand(id))); };
+    return BandLimits::fromTexts(limit(3001), limit(3002), limit(3003), limit(3004));
+}
+
+QString channelNameCharacters()
+{
+    return QStringLiteral("0123456789QWERTYUIOPLKJHGFDSAZXCVBNM@>=<;: ?");
+}
+
+bool isValidChannelName(const QString &name)
+{
+    if (name.size() > 7)
+        return false;
+    const QString allowed = channelNameCharacters();
+    for (QChar c : name) {
+        if (!allowed.contains(c))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// One memory channel as a plain record of the values the channel editor shows,
+// read from and written to the field store exactly as the editor does.
+
+#include "editors/frequencyrules.h"
+#include "image/fieldvaluestore.h"
+
+#include <QString>
+
+struct ChannelRecord
+{
+    int number = 0;            // channel number 1..128
+    QString name;              // up to 7 characters of the name set
+    QString rxFrequency;       // display text "ddd.ddddd"; empty for an empty channel
+    QString txFrequency;       // display text "ddd.ddddd"
+    QString rxTone = QStringLiteral("OFF"); // a text of the tone list
+    QString txTone = QStringLiteral("OFF"); // a text of the tone list
+    int offsetDirection = 0;   // 0 none, 1 minus, 2 plus, 3 separate transmit frequency
+    int pttIdMode = 0;         // field 1004: 0 off, 1 before, 2 end, 3 before and after transmit
+    bool busyLockout = false;
+    bool dtmfSignalling = false;
+    int power = 2;             // 0 low, 1 medium, 2 high (the stored number)
+    bool narrow = false;
+    bool scan = false;
+
+    // True when the channel has no receive frequency (the editor shows an empty row).
+    bool isEmpty() const { return rxFrequency.isEmpty(); }
+
+    // The channel as the editor shows it; tones outside the tone list read "OFF".
+    static ChannelRecord fromStore(const FieldValueStore &store, int number);
+
+    // A channel the editor creates on an empty row: band A lower edge, no offset,
+    // tones off, high power, wide, not scanned, PTT-ID off, name "CH nnn".
+    static ChannelRecord newChannel(int number, const BandLimits &bands);
+
+    // Writes all eleven fields and the name as the editor stores them (frequencies
+    // through the band rule, tones via their value strings, the name via its codes).
+    void toStore(FieldValueStore &store, const BandLimits &bands) const;
+};
+
+// Writes the values of an empty channel into the channel's eleven fields and its name.
+void clearChannel(FieldValueStore &store, int number);
+
+// The band limits held in the store's boot and band fields (missing limits count as 0).
+BandLimits bandLimitsOf(const FieldValueStore &store);
+
+// True when the text consists only of characters a channel name may hold.
+bool isValidChannelName(const QString &name);
+
+// The characters a channel name may hold.
+QString channelNameCharacters();
