@@ -10,6 +10,7 @@
 #include "image/imagecodec.h"
 
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -99,20 +100,29 @@ void MainWindow::setupTables()
     channels->setSelectionBehavior(QAbstractItemView::SelectRows);
     channels->setColumnWidth(0, 32);
     channels->setColumnWidth(1, 150);
-    channels->setColumnWidth(2, 125);
+    channels->horizontalHeader()->setStretchLastSection(true);
     channels->setRowHeight(0, 25);
 
     QTableWidget *fm = m_ui->radiotableWidget;
     buildNumberedTable(fm, kFmRows, {QStringLiteral("频率[MHZ]")}, 0);
     fm->setColumnWidth(0, 120);
-    fm->setColumnWidth(1, 150);
+    fm->horizontalHeader()->setStretchLastSection(true);
 
     QTableWidget *autoDial = m_ui->autoCalltableWidget;
     buildNumberedTable(autoDial, kAutoDialRows, {QStringLiteral("存储值")}, 1);
     autoDial->setSelectionBehavior(QAbstractItemView::SelectItems);
     autoDial->setRowHeight(0, 25);
     autoDial->setColumnWidth(0, 90);
-    autoDial->setColumnWidth(1, 300);
+    autoDial->horizontalHeader()->setStretchLastSection(true);
+    // All eight memories stay in view without scrolling.
+    int autoDialHeight = 2 * autoDial->frameWidth();
+    for (int row = 0; row < autoDial->rowCount(); ++row) {
+        if (row > 0)
+            autoDial->setRowHeight(row, 25);
+        autoDialHeight += autoDial->rowHeight(row);
+    }
+    autoDial->setFixedHeight(autoDialHeight);
+    autoDial->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     setTableHeaders(false);
 }

@@ -85,11 +85,11 @@
     </message>
     <message>
         <source>分开信道</source>
-        <translation>Separate TX Frequency</translation>
+        <translation>Separate TX</translation>
     </message>
     <message>
         <source>差频方向：</source>
-        <translation>Offset Direction:</translation>
+        <translation>Direction:</translation>
     </message>
     <message>
         <source>无</source>
@@ -145,15 +145,15 @@
     </message>
     <message>
         <source>低功率</source>
-        <translation>Low Power</translation>
+        <translation>Low</translation>
     </message>
     <message>
         <source>中功率</source>
-        <translation>Middle Power</translation>
+        <translation>Middle</translation>
     </message>
     <message>
         <source>高功率</source>
-        <translation>High Power</translation>
+        <translation>High</translation>
     </message>
     <message>
         <source>发射编码</source>
@@ -165,31 +165,31 @@
     </message>
     <message>
         <source>发射前</source>
-        <translation>Begin of TX</translation>
+        <translation>BOT</translation>
     </message>
     <message>
         <source>发射结束</source>
-        <translation>End of TX</translation>
+        <translation>EOT</translation>
     </message>
     <message>
         <source>发射前后</source>
-        <translation>Begin and End</translation>
+        <translation>Both</translation>
     </message>
     <message>
         <source>上个信道</source>
-        <translation>Previous Channel</translation>
+        <translation>Previous</translation>
     </message>
     <message>
         <source>下个信道</source>
-        <translation>Next Channel</translation>
+        <translation>Next</translation>
     </message>
     <message>
         <source>插入信道</source>
-        <translation>Insert Channel</translation>
+        <translation>Insert</translation>
     </message>
     <message>
         <source>删除信道</source>
-        <translation>Delete Channel</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>整 机 设 置</source>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>背光灯开关</source>
-        <translation>Backlight Mode</translation>
+        <translation>Backlight</translation>
     </message>
     <message>
         <source>自动</source>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>U段背光灯</source>
-        <translation>UHF Backlight</translation>
+        <translation>UHF Light</translation>
     </message>
     <message>
         <source>橙色</source>
@@ -257,11 +257,11 @@
     </message>
     <message>
         <source>V段背光灯</source>
-        <translation>VHF Backlight</translation>
+        <translation>VHF Light</translation>
     </message>
     <message>
         <source>待机背光灯</source>
-        <translation>Standby Backlight</translation>
+        <translation>Standby Light</translation>
     </message>
     <message>
         <source>遥毙/遥晕设置</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>键盘自动锁</source>
-        <translation>Auto Keypad Lock</translation>
+        <translation>Auto Lock</translation>
     </message>
     <message>
         <source>提示音设置</source>
@@ -321,15 +321,15 @@
     </message>
     <message>
         <source>全频模式</source>
-        <translation>Frequency Mode</translation>
+        <translation>Frequency</translation>
     </message>
     <message>
         <source>记忆模式</source>
-        <translation>Memory Mode</translation>
+        <translation>Memory</translation>
     </message>
     <message>
         <source>信道模式</source>
-        <translation>Channel Mode</translation>
+        <translation>Channel</translation>
     </message>
     <message>
         <source>B 信道</source>
@@ -377,7 +377,7 @@
     </message>
     <message>
         <source>当前工作频道</source>
-        <translation>Working Channel</translation>
+        <translation>Work Channel</translation>
     </message>
     <message>
         <source>B MODE</source>
@@ -389,15 +389,15 @@
     </message>
     <message>
         <source>其他设置</source>
-        <translation>Other Settings</translation>
+        <translation>Others</translation>
     </message>
     <message>
         <source>独立工作</source>
-        <translation>Independent Work</translation>
+        <translation>Independent</translation>
     </message>
     <message>
         <source>VFO模式切换</source>
-        <translation>VFO Mode Switch</translation>
+        <translation>VFO Switch</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>静躁等级</source>
-        <translation>Squelch Level</translation>
+        <translation>Squelch</translation>
     </message>
     <message>
         <source>0</source>
@@ -497,19 +497,19 @@
     </message>
     <message>
         <source>倒地报警</source>
-        <translation>Man-Down Alarm</translation>
+        <translation>Man Down</translation>
     </message>
     <message>
         <source>本地报警</source>
-        <translation>Local Alarm</translation>
+        <translation>Local</translation>
     </message>
     <message>
         <source>远程报警</source>
-        <translation>Remote Alarm</translation>
+        <translation>Remote</translation>
     </message>
     <message>
         <source>尾音消除</source>
-        <translation>Tail Elimination</translation>
+        <translation>Tail Cut</translation>
     </message>
     <message>
         <source>超时定时器</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>发射信道选择</source>
-        <translation>TX Channel Select</translation>
+        <translation>TX Channel</translation>
     </message>
     <message>
         <source>手动</source>
@@ -653,7 +653,7 @@
     </message>
     <message>
         <source>收音时禁用接收器</source>
-        <translation>Receiver Off While FM Radio Plays</translation>
+        <translation>Receiver Off in FM Mode</translation>
     </message>
     <message>
         <source>工作模式</source>
