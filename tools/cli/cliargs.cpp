@@ -1,0 +1,162 @@
+#include "cliargs.h"
+
+namespace {
+// Verb, number of file arguments, options it takes (besides --template).
+struct VerbRule
+{
+    const char *verb;
+    int files;
+    bool port;
+    bool output;      // -o allowed
+    bool outputNeeded;
+    bool json;
+    const char *usage;
+};
+
+const VerbRule Rules[] = {
+    {"read", 0, true, true, true, false, "read --port PORT -o FILE"},
+    {"write", 1, true, false, false, false, "write --port PORT FILE"},
+    {"verify", 1, true, false, false, false, "verify --port PORT FILE"},
+    {"show", 1, false, false, false, true, "show FILE [--json]"},
+    {"export-csv", 1, false, true, false, false, "export-csv FILE [-o CSV]"},
+    {"import-csv", 2, false, true, true, false, "import-csv FILE CSV -o OUT"},
+};
+
+const VerbRule *ruleOf(const QString &verb)
+{
+    for (const VerbRule &rule : Rules) {
+        if (verb == QLatin1String(rule.verb))
+            return &rule;
+    }
+    return nullptr;
+}
+
+// Takes the value of an option given as "--name VALUE" or "--name=VALUE".
+bool optionValue(const QStringList &arguments, int &i, const QString &arg, const QString &name, QString &value,
+                 QString &error)
+{
+    if (arg.startsWith(name + QLatin1Char('='))) {
+        value = arg.mid(name.size() + 1);
+    } else if (i + 1 < arguments.size()) {
+        value = arguments.at(++i);
+    } else {
+        error = QStringLiteral("%1 needs a value").arg(name);
+        return false;
+    }
+    if (value.isEmpty()) {
+        error = QStringLiteral("%1 needs a value").arg(name);
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+bool parseCliArgs(const QStringList &arguments, CliArgs &args, QString &error)
+{
+    QStringList positional;
+    bool optionsEnded = false;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString arg = arguments.at(i);
+        auto is = [&](const char *name) {
+            return arg == QLatin1String(name) || arg.startsWith(QLatin1String(name) + QLatin1Char('='));
+        };
+        if (optionsEnded || !arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("-")) {
+            positional << arg;
+        } else if (arg == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
+            args.help = true;
+        } else if (arg == QLatin1String("--version")) {
+            args.version = true;
+        } else if (arg == QLatin1String("--json")) {
+            args.json = true;
+        } else if (arg == QLatin1String("--trace")) {
+            args.trace = true;
+        } else if (is("--port")) {
+            if (!optionValue(arguments, i, arg, QStringLiteral("--port"), args.port, error))
+                return false;
+        } else if (is("--template")) {
+            if (!optionValue(arguments, i, arg, QStringLiteral("--template"), args.templateFile, error))
+                return false;
+        } else if (arg == QLatin1String("-o") || is("--output")) {
+            const QString name = arg == QLatin1String("-o") ? arg : QStringLiteral("--output");
+            if (!optionValue(arguments, i, arg, name, args.output, error))
+                return false;
+        } else {
+            error = QStringLiteral("unknown option %1").arg(arg);
+            return false;
+        }
+    }
+    if (args.help || args.version)
+        return true;
+
+    if (positional.isEmpty()) {
+        error = QStringLiteral("no command given");
+        return false;
+    }
+    args.verb = positional.takeFirst();
+    const VerbRule *rule = ruleOf(args.verb);
+    if (!rule) {
+        error = QStringLiteral("unknown command '%1'").arg(args.verb);
+        return false;
+    }
+    const QString usage = QStringLiteral("usage: kq83-cli %1").arg(QLatin1String(rule->usage));
+    args.files = positional;
+    if (args.files.size() != rule->files) {
+        error = QStringLiteral("%1 takes %2 file argument%3, not %4; %5")
+                    .arg(args.verb).arg(rule->files).arg(rule->files == 1 ? "" : "s").arg(args.files.size()).arg(usage);
+        return false;
+    }
+    if (rule->port && args.port.isEmpty()) {
+        error = QStringLiteral("%1 needs --port; %2").arg(args.verb, usage);
+        return false;
+    }
+    if (!rule->port && (!args.port.isEmpty() || args.trace)) {
+        error = QStringLiteral("%1 does not talk to a radio: no --port or --trace; %2").arg(args.verb, usage);
+        return false;
+    }
+    if (rule->outputNeeded && args.output.isEmpty()) {
+        error = QStringLiteral("%1 needs -o; %2").arg(args.verb, usage);
+        return false;
+    }
+    if (!rule->output && !args.output.isEmpty()) {
+        error = QStringLiteral("%1 takes no -o; %2").arg(args.verb, usage);
+        return false;
+    }
+    if (!rule->json && args.json) {
+        error = QStringLiteral("--json is only for show; %1").arg(usage);
+        return false;
+    }
+    return true;
+}
+
+QString cliHelpText()
+{
+    return QStringLiteral(
+        "Usage: kq83-cli COMMAND [OPTIONS] [FILES]\n"
+        "\n"
+        "Reads, writes and checks a KQ83 radio, and shows or converts image files.\n"
+        "\n"
+        "Commands:\n"
+        "  read --port PORT -o FILE     read the radio and save its image to FILE\n"
+        "  write --port PORT FILE       write the image FILE to the radio\n"
+        "  verify --port PORT FILE      read the radio and compare every field with FILE\n"
+        "                               (exit 1 and one line per differing field when they differ)\n"
+        "  show FILE [--json]           print the channels and settings of an image file\n"
+        "  export-csv FILE [-o CSV]     write the channels of FILE as CSV (to stdout without -o)\n"
+        "  import-csv FILE CSV -o OUT   put the channels of CSV into FILE and save the result as OUT\n"
+        "\n"
+        "Options:\n"
+        "  --port PORT       the serial device (/dev/ttyUSB0, COM3) or a number n for COMn of the\n"
+        "                    port list (KQ83_PORTS, colon-separated, overrides the ports found)\n"
+        "  -o, --output FILE the file to write\n"
+        "  --template FILE   the default image to save and write with (else ./RWFdefault.ini, or\n"
+        "                    RWFdefault.ini beside kq83-cli)\n"
+        "  --trace           print the protocol trace on standard error\n"
+        "  --json            show: print JSON\n"
+        "  -h, --help        print this help\n"
+        "  --version         print the version\n"
+        "\n"
+        "Exit codes: 0 success, 1 verify found differences, 2 usage error, 3 file error,\n"
+        "4 radio or port error.\n");
+}

@@ -1,0 +1,67 @@
+#include "progressbar.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+constexpr int BarWidth = 40;
+}
+
+ProgressBar::ProgressBar(const QString &label) : m_label(label), m_active(::isatty(STDERR_FILENO) == 1)
+{
+}
+
+void ProgressBar::setMaximum(int maximum)
+{
+    m_maximum = maximum;
+    m_shownPercent = -1;
+}
+
+void ProgressBar::setValue(int value)
+{
+    m_value = value;
+    const int percent = m_maximum > 0 ? qBound(0, value * 100 / m_maximum, 100) : 0;
+    if (percent != m_shownPercent || !m_drawn) {
+        m_shownPercent = percent;
+        draw();
+    }
+}
+
+void ProgressBar::setRestarts(int restarts)
+{
+    m_restarts = restarts;
+    draw();
+}
+
+void ProgressBar::draw()
+{
+    if (!m_active)
+        return;
+    const int percent = qMax(0, m_shownPercent);
+    const int filled = percent * BarWidth / 100;
+    QString line = QStringLiteral("\r%1 [%2%3] %4%")
+                       .arg(m_label, QString(filled, QLatin1Char('#')), QString(BarWidth - filled, QLatin1Char('.')))
+                       .arg(percent, 3);
+    if (m_restarts > 0)
+        line += QStringLiteral("  (restarts: %1)").arg(m_restarts);
+    std::fputs(line.toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+    m_drawn = true;
+}
+
+void ProgressBar::clearLine()
+{
+    if (!m_active || !m_drawn)
+        return;
+    std::fputs("\r\033[K", stderr);
+    m_drawn = false;
+}
+
+void ProgressBar::finish()
+{
+    if (!m_active || !m_drawn)
+        return;
+    std::fputs("\n", stderr);
+    std::fflush(stderr);
+    m_drawn = false;
+}

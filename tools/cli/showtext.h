@@ -1,0 +1,10 @@
+#pragma once
+// The readable text of an image: a table of the non-empty channels, then the settings,
+// boot message, bands, FM channels and DTMF codes.
+
+#include "image/fieldvaluestore.h"
+
+#include <QString>
+
+// The whole text, ending with a line end.
+QString showText(const FieldValueStore &store);
