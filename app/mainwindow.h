@@ -42,6 +42,15 @@ private slots:
     // Model information: makes current the tab whose text equals the action's text.
     void on_action_triggered();
 
+    // ==== Channel editor slots (editors/channel*.cpp, editors/frequencyentry.cpp) ====
+    // ==== end of channel editor slots ====
+
+    // ==== Other editor slots: settings, boot message, bands, FM, DTMF, File menu (editors/, files/) ====
+    // ==== end of other editor slots ====
+
+    // ==== Radio link slots: read, write, port chooser (link/readwritecommands.cpp) ====
+    // ==== end of radio link slots ====
+
 private:
     // Start-up helpers, in the order the constructor uses them.
     void setupTables();
@@ -66,6 +75,19 @@ private:
     void encodeEditorsToStore();
     // Resets the channel detail editor to its empty state.
     void resetChannelEditor();
+
+    // ==== Channel editor members (editors/channel*.cpp, editors/frequencyentry.cpp) ====
+    // Rewrites columns 1 and 2 of every channel row from the store (first decoder).
+    void fillChannelTable();
+    // Writes the empty-channel values into every empty row's slots (first encoder).
+    void normaliseEmptyChannels();
+    // ==== end of channel editor members ====
+
+    // ==== Other editor members: settings, boot message, bands, FM, DTMF, File menu (editors/, files/) ====
+    // ==== end of other editor members ====
+
+    // ==== Radio link members (link/readwritecommands.cpp) ====
+    // ==== end of radio link members ====
 
     Ui::MainWindow *m_ui = nullptr;
 
