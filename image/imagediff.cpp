@@ -7,7 +7,7 @@
 #include <functional>
 
 namespace {
-QString quoted(const QString &text)
+QString inQuotes(const QString &text)
 {
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
@@ -35,7 +35,7 @@ void compareSlot(QList<FieldDifference> &out, const FieldValueStore &a, const Fi
 
 QString channelSummary(const ChannelRecord &c)
 {
-    return c.isEmpty() ? QStringLiteral("empty") : c.rxFrequency + QLatin1Char(' ') + quoted(c.name);
+    return c.isEmpty() ? QStringLiteral("empty") : c.rxFrequency + QLatin1Char(' ') + inQuotes(c.name);
 }
 
 QString channelFieldName(int k)
@@ -75,7 +75,7 @@ void compareChannels(QList<FieldDifference> &out, const FieldValueStore &a, cons
         const ChannelRecord cb = ChannelRecord::fromStore(b, n);
         const QString where = QStringLiteral("channel %1").arg(n);
         if (ca.isEmpty() != cb.isEmpty()) {
-            out << FieldDifference{where, channelSummary(ca), channelSummary(cb)};
+            out << FieldDifference{where, channelSummary(ca), channelSummary(cb), false};
             continue;
         }
         for (int k = 0; k < Slots::ChannelFields; ++k) {
@@ -138,7 +138,9 @@ void comparePassThrough(QList<FieldDifference> &out, const FieldValueStore &a, c
 
 QString FieldDifference::toString() const
 {
-    return QStringLiteral("%1: radio %2, file %3").arg(field, quoted(radioValue), quoted(fileValue));
+    if (!quoted)
+        return QStringLiteral("%1: radio %2, file %3").arg(field, radioValue, fileValue);
+    return QStringLiteral("%1: radio %2, file %3").arg(field, inQuotes(radioValue), inQuotes(fileValue));
 }
 
 QList<FieldDifference> compareStores(const FieldValueStore &radio, const FieldValueStore &file)

@@ -12,8 +12,10 @@ struct FieldDifference
     QString field;      // "channel 5 rxFrequency", "setting emiLigcomboBox", "fm channel 3", ...
     QString radioValue; // the value in the first store, as shown (or as stored when both show alike)
     QString fileValue;  // the value in the second store
+    bool quoted = true; // values are shown in quotes (a whole-channel summary is not)
 
-    // "channel 5 rxFrequency: radio "438.12500", file "438.13500"".
+    // "channel 5 rxFrequency: radio "438.12500", file "438.13500"";
+    // "channel 7: radio 145.50000 "CH 007", file empty".
     QString toString() const;
 };
 

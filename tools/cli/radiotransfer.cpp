@@ -100,11 +100,11 @@ bool RadioTransfer::run(const QString &label, bool reading, const QList<QString>
     }
 #endif
     const StepList steps = reading ? composeReadList() : composeWriteList(data);
-    if (!(reading ? m_engine->requestRead() : m_engine->requestWrite())) {
+    // The list goes to the idle engine first, then the engine is claimed for the transfer.
+    if (!m_engine->setOpList(steps) || !(reading ? m_engine->requestRead() : m_engine->requestWrite())) {
         error = QStringLiteral("the transfer engine is busy");
         return false;
     }
-    m_engine->setOpList(steps);
     m_blocks.clear();
 
     std::unique_ptr<ProgressBar> bar(new ProgressBar(label));

@@ -131,8 +131,7 @@ int runVerify(const CliArgs &args)
     for (const FieldDifference &d : differences)
         out += d.toString().toUtf8() + '\n';
     printOut(out);
-    printError(QStringLiteral("verify: %1 field%2 of the radio on %3 differ%4 from %5")
-                   .arg(differences.size()).arg(differences.size() == 1 ? "" : "s").arg(device)
-                   .arg(differences.size() == 1 ? "s" : "").arg(args.files.at(0)));
+    printError(QStringLiteral("verify: the radio on %1 differs from %2 in %3 field%4")
+                   .arg(device, args.files.at(0)).arg(differences.size()).arg(differences.size() == 1 ? "" : "s"));
     return ExitDiffers;
 }
