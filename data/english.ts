@@ -818,10 +818,6 @@ range, please modify!</translation>
         <source>save</source>
         <translation>Save</translation>
     </message>
-    <message>
-        <source>Serial Port</source>
-        <translation>Serial Port</translation>
-    </message>
 </context>
 <context>
     <name>RWfrqDlg</name>
