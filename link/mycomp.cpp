@@ -43,6 +43,7 @@ MyComp::MyComp(QObject *parent)
     m_port->setReadBufferSize(ReadBufferBytes);
     m_timer->setInterval(TickMs);
     m_settleTimer->setSingleShot(true);
+    m_settleTimer->setTimerType(Qt::PreciseTimer);
     m_settleTimer->setInterval(SettleMs);
     m_drainTimer->setSingleShot(true);
     m_drainTimer->setInterval(DrainPollMs);

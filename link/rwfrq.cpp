@@ -34,6 +34,7 @@ void RWfrq::init()
         entry = -1;
     m_pauseTimer = new QTimer(this);
     m_pauseTimer->setSingleShot(true);
+    m_pauseTimer->setTimerType(Qt::PreciseTimer); // a coarse timer may end the pause early
     m_pauseTimer->setInterval(SendPauseMs);
     m_sentGuard = new QTimer(this);
     m_sentGuard->setSingleShot(true);

@@ -148,7 +148,15 @@ void TestRWfrq::start(const StepList &list, int mode)
 
 TransferResult TestRWfrq::waitForEnd(int timeoutMs)
 {
-    if (!QTest::qWaitFor([this] { return !m_rec->results.isEmpty(); }, timeoutMs))
+    // A plain event loop: QTest::qWaitFor sleeps between its rounds, which would stretch
+    // every step of a transfer.
+    if (m_rec->results.isEmpty()) {
+        QEventLoop loop;
+        connect(m_engine, &RWfrq::sigTransferEnded, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    if (m_rec->results.isEmpty())
         return TransferResult{TransferOutcome::Cancelled, -1, 0, "no end", {}, {}};
     return m_rec->results.last();
 }
