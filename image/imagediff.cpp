@@ -78,6 +78,9 @@ void compareChannels(QList<FieldDifference> &out, const FieldValueStore &a, cons
             out << FieldDifference{where, channelSummary(ca), channelSummary(cb), false};
             continue;
         }
+        // A channel empty on both sides is the same empty row, whatever filler its bytes hold.
+        if (ca.isEmpty())
+            continue;
         for (int k = 0; k < Slots::ChannelFields; ++k) {
             compareSlot(out, a, b, Slots::channel(n, k), where + QLatin1Char(' ') + channelFieldName(k),
                         [n, k](const QString &v) { return channelFieldShown(n, k, v); });

@@ -20,5 +20,6 @@ struct FieldDifference
 };
 
 // Every field of every region that differs between the two stores, in slot order. A channel
-// that is empty in one store and not in the other is one difference ("channel 5").
+// that is empty in one store and not in the other is one difference ("channel 5"); the fields
+// of a channel empty in both are not compared.
 QList<FieldDifference> compareStores(const FieldValueStore &radio, const FieldValueStore &file);

@@ -114,6 +114,9 @@ private slots:
         radio.setValue(Slots::fm(3), QStringLiteral("0905"));
         radio.setValue(Slots::dtmf(7012), QStringLiteral("0102FF"));
         radio.setValue(Slots::PassThroughBase + 3, QStringLiteral("12"));
+        // Channel 9 is empty on both sides; other filler bytes make no difference.
+        radio.setValue(Slots::channel(9, ChPower), QStringLiteral("02"));
+        radio.setValue(Slots::name(9), QStringLiteral("FFFFFFFFFFFFFF"));
 
         QStringList lines;
         for (const FieldDifference &d : compareStores(radio, file))
