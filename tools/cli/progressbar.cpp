@@ -1,13 +1,26 @@
 #include "progressbar.h"
 
 #include <cstdio>
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace {
 constexpr int BarWidth = 40;
-}
 
-ProgressBar::ProgressBar(const QString &label) : m_label(label), m_active(::isatty(STDERR_FILENO) == 1)
+bool stderrIsTerminal()
+{
+#ifdef Q_OS_WIN
+    return _isatty(_fileno(stderr)) != 0;
+#else
+    return ::isatty(STDERR_FILENO) == 1;
+#endif
+}
+} // namespace
+
+ProgressBar::ProgressBar(const QString &label) : m_label(label), m_active(stderrIsTerminal())
 {
 }
 
