@@ -108,11 +108,9 @@ bool MyComp::comp_open(int n)
     m_port->setPortName(device);
     if (m_port->open(QIODevice::ReadWrite))
         return true;
-#ifndef Q_OS_WIN
-    // On Windows a refused port is one held by another program, not a missing permission.
-    m_accessDenied = m_port->error() == QSerialPort::PermissionError
-                     || anyPortAccessDenied({device});
-#endif
+    // Asked of the file system: the port's own PermissionError also stands for a port
+    // locked by another program, which no group membership would cure.
+    m_accessDenied = anyPortAccessDenied({device});
     m_port->clearError();
     return false;
 }

@@ -1,5 +1,6 @@
 #include "link/portnames.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSerialPortInfo>
 #include <QtGlobal>
