@@ -55,7 +55,8 @@ MainWindow::MainWindow(QWidget *parent)
     fillToneCombos();
     resetChannelEditor();
 
-    // 4. Radio link: the engine's completion signals are connected here.
+    // 4. The engine's completion signals and its progress display.
+    connectRadioLink();
 
     // 5. and 6. Validators, length limits, disabled fields, cell editors of the tables.
     setupInputLimits();
@@ -173,6 +174,12 @@ void MainWindow::installTableCellEditors()
             edit->setMaxLength(table.second);
             edit->setStyleSheet(QLatin1String(kCellEditorStyle));
             table.first->setCellWidget(row, 1, edit);
+            if (table.first == m_ui->radiotableWidget) {
+                connect(edit, &QLineEdit::textChanged, this, &MainWindow::slotRadioTabEditTextChang);
+                connect(edit, &QLineEdit::editingFinished, this, &MainWindow::slotRadioTabEditFinish);
+            } else {
+                connect(edit, &QLineEdit::textChanged, this, &MainWindow::slotAutoCallTabEditTextChang);
+            }
         }
     }
 }
@@ -182,7 +189,7 @@ void MainWindow::loadSettings()
     AppSettings settings;
     settings.language = m_language;
     settings.password = m_password;
-    settings.port = m_portNumber;
+    settings.port = quint16(m_engine.compNum());
     if (!loadSettingsFile(kSettingsFile, settings)) {
         // The text carries both languages: the interface language is not known yet.
         QMessageBox::critical(this, QStringLiteral("读取配置Read configuration"),
@@ -192,7 +199,7 @@ void MainWindow::loadSettings()
     }
     m_language = settings.language;
     m_password = settings.password;
-    m_portNumber = settings.port;
+    m_engine.slotSetCompNum(settings.port);
 }
 
 void MainWindow::saveSettings()
@@ -200,7 +207,8 @@ void MainWindow::saveSettings()
     AppSettings settings;
     settings.language = m_language;
     settings.password = m_password;
-    settings.port = m_portNumber;
+    // The engine's port: the preferred one, or after a transfer the port last tried.
+    settings.port = quint16(m_engine.compNum());
     // A file that cannot be written is left as it was; quitting goes on all the same.
     saveSettingsFile(kSettingsFile, settings);
 }
@@ -259,7 +267,7 @@ void MainWindow::setTableHeaders(bool english)
 
 void MainWindow::finishLanguageSwitch(QChar letter)
 {
-    // Radio link: the engine and its dialogs take the new letter here.
+    setLinkLanguage(letter);
     m_language = letter;
     setWindowTitle(kWindowTitle);
 }

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+// The default image beside the program: loaded at start and by New, template of every save and write.
+inline QString defaultImageFileName() { return QStringLiteral("./RWFdefault.ini"); }
+
 // Reads every line (LF or CR LF, last line may lack an end). False when the file cannot be opened.
 bool readTextLines(const QString &fileName, QStringList &lines);
 
