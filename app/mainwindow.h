@@ -4,6 +4,8 @@
 
 #include "app/language.h"
 #include "image/imageline.h"
+#include "link/protocolsteps.h"
+#include "link/rwfrq.h"
 
 #include <QMainWindow>
 
@@ -26,7 +28,7 @@ public:
     // The frequency change password.
     const QString &password() const { return m_password; }
     // The preferred serial port number remembered in the settings file.
-    quint16 portNumber() const { return m_portNumber; }
+    quint16 portNumber() const { return quint16(m_engine.compNum()); }
 
 protected:
     // Writes the settings file and ends the event loop; the window closes.
@@ -98,9 +100,53 @@ private slots:
     // ==== end of channel editor slots ====
 
     // ==== Other editor slots: settings, boot message, bands, FM, DTMF, File menu (editors/, files/) ====
+    // File menu New: reloads the default image into every editor.
+    void on_action_N_triggered();
+    // File menu Open: loads an image file the user chooses into every editor.
+    void on_action_O_triggered();
+    // File menu Save As: writes the editors' image to a file the user chooses.
+    void on_action_A_triggered();
+    // Band-limit fields: typing filter, digits only.
+    void on_AbandStalineEdit_textChanged(const QString &text);
+    // Band-limit fields: typing filter, digits only.
+    void on_AbandEndlineEdit_textChanged(const QString &text);
+    // Band-limit fields: typing filter, digits only.
+    void on_BbandStalineEdit_textChanged(const QString &text);
+    // Band-limit fields: typing filter, digits only.
+    void on_BbandEndlineEdit_textChanged(const QString &text);
+    // Asks for the frequency change password and unlocks the band-limit fields.
+    void on_changFrqpushButton_clicked();
+    // Checks the band limits, locks the fields and copies the limits to the channel tab.
+    void on_sureFrqpushButton_clicked();
+    // Boot message typing filter.
+    void on_bootMsglineEdit_textChanged(const QString &text);
+    // PTT-ID start code typing filter.
+    void on_PPTIDstaCodelineEdit_textChanged(const QString &text);
+    // PTT-ID end code typing filter.
+    void on_PPTIDendCodelineEdit_textChanged(const QString &text);
+    // ID code typing filter.
+    void on_IDcodelineEdit_textChanged(const QString &text);
+    // Stun code typing filter.
+    void on_halCodelineEdit_textChanged(const QString &text);
+    // Kill code typing filter.
+    void on_remCodelineEdit_textChanged(const QString &text);
+    // Typing filter of the auto-dial cell that sent the signal.
+    void slotAutoCallTabEditTextChang(const QString &text);
+    // Typing filter of the FM cell that sent the signal.
+    void slotRadioTabEditTextChang(const QString &text);
+    // Clamps and normalises the FM cell that sent the signal when its entry is finished.
+    void slotRadioTabEditFinish();
     // ==== end of other editor slots ====
 
     // ==== Radio link slots: read, write, port chooser (link/readwritecommands.cpp) ====
+    // Read: composes the read list and starts the engine; nothing while a transfer runs.
+    void on_action_R_triggered();
+    // Write: encodes the editors, rebuilds from the template and starts the engine.
+    void on_action_W_triggered();
+    // Serial port: runs the port chooser; its choice becomes the preferred port.
+    void on_action_P_triggered();
+    // The engine's result: after a read, the blocks are decoded into the editors.
+    void slotFinishRFlDeal(QList<QString> &blocks);
     // ==== end of radio link slots ====
 
 private:
@@ -173,9 +219,57 @@ private:
     // ==== end of channel editor members ====
 
     // ==== Other editor members: settings, boot message, bands, FM, DTMF, File menu (editors/, files/) ====
+public:
+    // Makes the focused editor finish its pending entry, as if the user had left the field;
+    // runs before every encoder so a value typed but not yet finished is saved as shown.
+    void commitPendingEntry();
+
+protected:
+    // Asks for an image file to open; empty when cancelled. Tests override the three askers.
+    virtual QString askOpenFileName();
+    // Asks for the file name Save As writes to; empty when cancelled.
+    virtual QString askSaveFileName();
+    // Asks for a text (the frequency change password); Cancel answers an empty text.
+    virtual QString askPassword(const QString &title, const QString &label);
+
+private:
+    // Region decoders and encoders between the field value store and the editors.
+    void fillSettingsEditors();
+    void encodeSettingsEditors();
+    void fillBootBandEditors();
+    void encodeBootBandEditors();
+    void fillFmEditors();
+    void encodeFmEditors();
+    void fillDtmfEditors();
+    void encodeDtmfEditors();
+    // Locks or unlocks the four band-limit fields of the model tab.
+    void setBandLimitsLocked(bool locked);
+    // Decodes the image list into the store and fills every editor from it.
+    void loadImageListIntoEditors();
+    // Shows a warning or error box about a file, in the interface language.
+    void reportFileProblem(bool critical, const QString &chineseText, const QString &englishText);
+    // True while the interface is English.
+    bool isEnglish() const;
+
+    // Stored settings values that select no option of their combo box, by index (id - 2000);
+    // empty where the value is an option. Written back unchanged while the box shows no option.
+    QList<QString> m_unlistedSettings;
+    friend struct EditorTestAccess; // widget tests reach the region decoders and encoders
     // ==== end of other editor members ====
 
     // ==== Radio link members (link/readwritecommands.cpp) ====
+    // Connects the engine's completion signals and attaches its progress display (start-up step 4).
+    void connectRadioLink();
+    // Hands the language letter to the engine and its dialogs.
+    void setLinkLanguage(QChar letter);
+public:
+    // The engine and its display, for tests.
+    RWfrq &engine() { return m_engine; }
+    class TransferDisplay *transferDisplay() const { return m_transferDisplay; }
+private:
+    RWfrq m_engine;                                // the protocol engine, held by value
+    StepList m_stepList;                           // transfer step list, empty at rest
+    class TransferDisplay *m_transferDisplay = nullptr; // progress dialog, port chooser, messages
     // ==== end of radio link members ====
 
     Ui::MainWindow *m_ui = nullptr;
@@ -188,6 +282,5 @@ private:
     bool m_selectingTab = false;   // re-entrancy guard of the model information action
     QChar m_language = QLatin1Char('c'); // language letter: 'c', 'e', or 's' before start-up ends
     QString m_password;            // frequency change password
-    quint16 m_portNumber = 1;      // preferred serial port ("Comp=" of the settings file)
     EnglishTranslation m_english;  // installed while the interface is English
 };
