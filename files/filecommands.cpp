@@ -1,0 +1,141 @@
+// The File menu's image commands: New reloads the default image, Open loads an image file,
+// Save As writes the editors' image, rebuilt from the default image as template.
+
+#include "app/mainwindow.h"
+
+#include "files/imagefile.h"
+#include "image/fieldvaluestore.h"
+#include "image/imagecodec.h"
+#include "image/memorymap.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+const QString kDefaultImageFile = QStringLiteral("./RWFdefault.ini");
+
+// True when at least one line is a well-formed image line of a block the memory map knows.
+bool holdsImageLine(const ImageList &lines)
+{
+    for (const QString &line : lines) {
+        if (!isWellFormedImageLine(line))
+            continue;
+        const ParsedLine parsed = parseImageLine(line);
+        if (parsed.addressOk && findRegion(parsed.high, parsed.low) >= 0)
+            return true;
+    }
+    return false;
+}
+
+// The file name as the user knows it, for messages.
+QString shownName(const QString &fileName)
+{
+    return QDir::toNativeSeparators(fileName);
+}
+} // namespace
+
+QString MainWindow::askOpenFileName()
+{
+    return QFileDialog::getOpenFileName(this, QString(), QString(), QString());
+}
+
+QString MainWindow::askSaveFileName()
+{
+    return QFileDialog::getSaveFileName(this, QStringLiteral("save"), QStringLiteral("./"), QStringLiteral("*.ini"));
+}
+
+void MainWindow::reportFileProblem(bool critical, const QString &chineseText, const QString &englishText)
+{
+    const bool english = isEnglish();
+    const QString title = english ? QStringLiteral("Image file") : QStringLiteral("镜像文件");
+    const QString text = english ? englishText : chineseText;
+    if (critical)
+        QMessageBox::critical(this, title, text);
+    else
+        QMessageBox::warning(this, title, text);
+}
+
+void MainWindow::loadImageListIntoEditors()
+{
+    decodeImage(m_imageList, fieldStore());
+    fillEditorsFromStore();
+    // The detail editor shows the current row as a selection does: the channel from the
+    // loaded image, or the empty row; it never creates a channel on an empty row.
+    refreshChannelEditor();
+}
+
+void MainWindow::on_action_N_triggered()
+{
+    // 1. Flags at rest, lists empty. (The radio link's step list is emptied by its owner.)
+    m_fillingEditors = false;
+    m_selectingTab = false;
+
+    // 2. The default image; when it cannot be read the editors keep what they hold.
+    ImageList lines;
+    if (!readImageSection(kDefaultImageFile, lines) || !holdsImageLine(lines)) {
+        const QString name = shownName(kDefaultImageFile);
+        reportFileProblem(false, QStringLiteral("无法读取默认镜像文件“%1”，数据未改变。").arg(name),
+                          QStringLiteral("Cannot read the default image file \"%1\"; nothing was changed.").arg(name));
+        return;
+    }
+
+    // 3. and 4. Decode it and fill every editor; the detail editor shows the current row.
+    m_imageList = lines;
+    loadImageListIntoEditors();
+
+    // 5. Lists empty again.
+    m_imageList.clear();
+}
+
+void MainWindow::on_action_O_triggered()
+{
+    // 1. and 2. The file; a cancelled dialog changes nothing.
+    const QString fileName = askOpenFileName();
+    if (fileName.isEmpty())
+        return;
+
+    // 3. Its image section. An unreadable file, or one without a single image line,
+    //    is reported and the editors keep what they hold.
+    ImageList lines;
+    const QString name = shownName(fileName);
+    if (!readImageSection(fileName, lines)) {
+        reportFileProblem(false, QStringLiteral("无法读取文件“%1”，数据未改变。").arg(name),
+                          QStringLiteral("Cannot read the file \"%1\"; nothing was changed.").arg(name));
+        return;
+    }
+    if (!holdsImageLine(lines)) {
+        reportFileProblem(false, QStringLiteral("文件“%1”中没有有效的镜像数据，数据未改变。").arg(name),
+                          QStringLiteral("The file \"%1\" holds no valid image line; nothing was changed.").arg(name));
+        return;
+    }
+
+    // 4. and 5. Decode, fill every editor and show the current row's channel from the file.
+    m_imageList = lines;
+    loadImageListIntoEditors();
+}
+
+void MainWindow::on_action_A_triggered()
+{
+    // 1. The focused editor finishes its entry, then every editor is copied into the store.
+    commitPendingEntry();
+    encodeEditorsToStore();
+
+    // 2. Rebuild from the template into a list of this command's own.
+    ImageList templateLines;
+    readImageSection(kDefaultImageFile, templateLines);
+    const ImageList rebuilt = rebuildImage(templateLines, fieldStore());
+
+    // 3. The file name; a cancelled dialog writes nothing and says nothing.
+    const QString fileName = askSaveFileName();
+    if (fileName.isEmpty())
+        return;
+
+    // 4. and 5. Write through a safe save, so a failure leaves any old file intact.
+    const FileWriteResult result = writeImageFile(fileName, rebuilt);
+    if (!result.ok) {
+        const QString name = shownName(fileName);
+        reportFileProblem(true, QStringLiteral("无法写入文件“%1”：%2").arg(name, result.error),
+                          QStringLiteral("Cannot write the file \"%1\": %2").arg(name, result.error));
+    }
+}
