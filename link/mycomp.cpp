@@ -42,6 +42,7 @@ MyComp::MyComp(QObject *parent)
 {
     m_port->setReadBufferSize(ReadBufferBytes);
     m_timer->setInterval(TickMs);
+    m_timer->setTimerType(Qt::PreciseTimer); // keeps the time-out within one to two seconds
     m_settleTimer->setSingleShot(true);
     m_settleTimer->setTimerType(Qt::PreciseTimer);
     m_settleTimer->setInterval(SettleMs);

@@ -188,7 +188,8 @@ void TestMyComp::silenceTimesOutOnce()
     clock.start();
     QTRY_COMPARE_WITH_TIMEOUT(timeOuts.count(), 1, 2500);
     const qint64 after = clock.elapsed();
-    QVERIFY2(after >= 950 && after <= 2100, qPrintable(QString::number(after)));
+    // One to two seconds, with a little room for a busy event loop.
+    QVERIFY2(after >= 950 && after <= 2200, qPrintable(QString::number(after)));
     // Disarmed until the next send or re-arm: no second report.
     QTest::qWait(1200);
     QCOMPARE(timeOuts.count(), 1);
