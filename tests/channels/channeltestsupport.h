@@ -193,4 +193,19 @@ public:
 private:
     WorkFolder m_folder;
 };
+
+// What the direction widgets show: "none", "neg", "pos", "sep" or "?" when inconsistent.
+inline QString shownDirection(const Fixture &f)
+{
+    const bool sep = f.check("sepcheckBox")->isChecked();
+    const bool none = f.radio("noDifFrqradioButton")->isChecked();
+    const bool pos = f.radio("posDifFrqradioButton")->isChecked();
+    const bool neg = f.radio("negDifFrqradioButton")->isChecked();
+    const bool enabled = f.radio("noDifFrqradioButton")->isEnabled();
+    if (sep)
+        return !none && !pos && !neg && !enabled ? QStringLiteral("sep") : QStringLiteral("?");
+    if (!enabled || int(none) + int(pos) + int(neg) != 1)
+        return QStringLiteral("?");
+    return none ? QStringLiteral("none") : pos ? QStringLiteral("pos") : QStringLiteral("neg");
+}
 } // namespace ChannelTest

@@ -43,20 +43,6 @@ QStringList allChannelSlots()
     return all;
 }
 
-// What the direction widgets show: "none", "neg", "pos", "sep" or "?" when inconsistent.
-QString shownDirection(const Fixture &f)
-{
-    const bool sep = f.check("sepcheckBox")->isChecked();
-    const bool none = f.radio("noDifFrqradioButton")->isChecked();
-    const bool pos = f.radio("posDifFrqradioButton")->isChecked();
-    const bool neg = f.radio("negDifFrqradioButton")->isChecked();
-    const bool enabled = f.radio("noDifFrqradioButton")->isEnabled();
-    if (sep)
-        return !none && !pos && !neg && !enabled ? QStringLiteral("sep") : QStringLiteral("?");
-    if (!enabled || int(none) + int(pos) + int(neg) != 1)
-        return QStringLiteral("?");
-    return none ? QStringLiteral("none") : pos ? QStringLiteral("pos") : QStringLiteral("neg");
-}
 } // namespace
 
 class TestChannelEditor : public QObject
