@@ -95,6 +95,7 @@ bool MyComp::comp_open(int n)
     m_zeroRun = 0;
     m_accessDenied = false;
     ++m_generation;
+    m_receiveHeld = false;
     if (m_port->isOpen())
         m_port->close();
     m_settleTimer->stop();
@@ -162,6 +163,7 @@ void MyComp::comp_close()
 {
     m_tickCount = -2;
     ++m_generation;
+    m_receiveHeld = false;
     m_timer->stop();
     m_settleTimer->stop();
     m_drainTimer->stop();
@@ -232,9 +234,21 @@ void MyComp::init_Cnt_T()
     m_tickCount = 1;
 }
 
+bool MyComp::holdReceive(bool hold)
+{
+    m_receiveHeld = hold;
+    if (hold || !m_port->isOpen() || m_port->bytesAvailable() <= 0)
+        return false;
+    comp_read();
+    return true;
+}
+
 void MyComp::comp_read()
 {
-    if (m_port->bytesAvailable() <= 0)
+    // Bytes that arrive while the engine pauses after a send are read in one piece when the
+    // pause ends, as one notification: a reply split by the driver into single bytes must
+    // not look like the zero run of an unplugged cable.
+    if (m_receiveHeld || m_port->bytesAvailable() <= 0)
         return;
     const QByteArray data = m_port->readAll();
     const QString text = QString::fromLatin1(data.toHex().toUpper());

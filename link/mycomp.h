@@ -35,6 +35,9 @@ public:
     // Writes the bytes of the hex text (held back while the port settles) and arms the time-out.
     void comp_send(const QString &hex) override;
 
+    // Holds arriving bytes in the port during the engine's pause; the release reads them at once.
+    bool holdReceive(bool hold) override;
+
     // True when the last comp_open failed for lack of permission on the device.
     bool accessDenied() const override;
 
@@ -84,6 +87,7 @@ private:
     QTimer *m_drainTimer;   // polls the driver until written bytes are on the wire
     QByteArray m_heldBack;  // sends made while the port settles
     bool m_holding = false; // a send waits for the settle pause to end
+    bool m_receiveHeld = false; // arriving bytes stay in the port until released
     bool m_awaitingDrain = false;
     QElapsedTimer m_drainClock;
     qint64 m_drainLimitMs = 0;

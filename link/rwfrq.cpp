@@ -93,6 +93,11 @@ void RWfrq::showProDlg(int maximum)
         emit sigShowProgress(m_rwMode, RepeatLimit, ErrorLimit, maximum);
 }
 
+void RWfrq::setSendPauseMs(int ms)
+{
+    m_pauseTimer->setInterval(qMax(0, ms));
+}
+
 void RWfrq::slotSetCompNum(int n)
 {
     m_compNum = n;
@@ -262,6 +267,7 @@ void RWfrq::sendStep(const ProtocolStep &step)
     // what arrives meanwhile collects in the buffer.
     m_pausing = true;
     m_waitingSent = true;
+    m_link->holdReceive(true);
     m_sentGuard->start();
 }
 
@@ -277,11 +283,15 @@ void RWfrq::slotSent()
 void RWfrq::slotPauseDone()
 {
     m_pausing = false;
-    run();
+    // Releasing hands on what arrived during the pause, which runs the steps; otherwise
+    // the steps run on what the buffer already holds.
+    if (!m_link->holdReceive(false))
+        run();
 }
 
 void RWfrq::cancelPause()
 {
+    // A hold left behind ends when the port is opened or closed again.
     m_pausing = false;
     m_waitingSent = false;
     if (m_pauseTimer)

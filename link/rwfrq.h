@@ -59,6 +59,9 @@ public:
     // The preferred port, after an attempt the port last used.
     int compNum() const { return m_compNum; }
 
+    // Sets the pause after each send (SendPauseMs unless changed); the fuzzer runs with 0.
+    void setSendPauseMs(int ms);
+
     // Stores the language letter of the messages ('c' or 'e').
     void setLanguage(char language) { m_language = language; }
 

@@ -26,6 +26,12 @@ public:
     // Sends hex text as bytes and arms the reply time-out; sigSent follows once they left.
     virtual void comp_send(const QString &hex) = 0;
 
+    // While held, arriving bytes wait in the port instead of being handed on; releasing hands
+    // everything waiting on as one notification. The engine holds during the pause after a
+    // send, so a reply reaches it whole, however the driver splits it. Returns true when the
+    // release handed data on.
+    virtual bool holdReceive(bool hold) { Q_UNUSED(hold) return false; }
+
     // True when the last comp_open failed because this user may not open the device.
     virtual bool accessDenied() const { return false; }
 

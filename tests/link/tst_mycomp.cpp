@@ -22,6 +22,7 @@ private slots:
     void receiveGivesUpperHex();
     void zeroRunDisconnects();
     void zeroRunResetByOtherByte();
+    void heldReplyArrivesWhole();
     void silenceTimesOutOnce();
     void replyDisarmsTimeOut();
     void closedPortStillTimesOut();
@@ -177,6 +178,28 @@ void TestMyComp::zeroRunResetByOtherByte()
     for (const QList<QVariant> &args : data)
         QVERIFY(args.at(0).toString() != QLatin1String("comp disconnect"));
     QVERIFY(m_comp->isOpen());
+}
+
+void TestMyComp::heldReplyArrivesWhole()
+{
+    // A reply full of zero bytes that the driver hands over one byte at a time (a slow
+    // wire) must reach the engine whole, not as a run of zero-led notifications.
+    openConfigured();
+    QSignalSpy data(m_comp, &SerialLink::sigRdData);
+    m_comp->holdReceive(true);
+    QByteArray reply("\x57\x0E\x00\x10", 4);
+    reply += QByteArray(17, '\0');
+    for (char byte : reply) {
+        m_far->write(QByteArray(1, byte));
+        QTest::qWait(2);
+    }
+    QTest::qWait(50);
+    QCOMPARE(data.count(), 0);
+    QVERIFY(m_comp->holdReceive(false));
+    QCOMPARE(data.count(), 1);
+    QCOMPARE(data.at(0).at(0).toString(), QString::fromLatin1(reply.toHex().toUpper()));
+    QVERIFY(m_comp->isOpen());
+    QVERIFY(!m_comp->holdReceive(false)); // nothing waiting: nothing handed on
 }
 
 void TestMyComp::silenceTimesOutOnce()
