@@ -1,6 +1,7 @@
 // Program entry: plug-in path, application, window icon, main window, event loop.
 
 #include "app/appresources.h"
+#include "app/datafolder.h"
 #include "app/mainwindow.h"
 
 #include <QApplication>
@@ -9,6 +10,9 @@
 
 int main(int argc, char *argv[])
 {
+    // Installed, the program works in its per-user data folder; run from its own folder it stays put.
+    enterUserDataFolder(argc > 0 ? argv[0] : nullptr);
+
     // Plug-ins shipped beside the program are found before the application starts.
     QCoreApplication::addLibraryPath(QStringLiteral("./plugins"));
     QApplication app(argc, argv);

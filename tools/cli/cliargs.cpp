@@ -151,7 +151,7 @@ QString cliHelpText()
         "                    port list (KQ83_PORTS, colon-separated, overrides the ports found)\n"
         "  -o, --output FILE the file to write\n"
         "  --template FILE   the default image to save and write with (else ./RWFdefault.ini, or\n"
-        "                    RWFdefault.ini beside kq83-cli)\n"
+        "                    RWFdefault.ini beside kq83-cli, or the installed one)\n"
         "  --trace           print the protocol trace on standard error\n"
         "  --json            show: print JSON\n"
         "  -h, --help        print this help\n"

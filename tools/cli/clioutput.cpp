@@ -1,5 +1,6 @@
 #include "clioutput.h"
 
+#include "app/datafolder.h"
 #include "files/imagefile.h"
 
 #include <QCoreApplication>
@@ -57,13 +58,17 @@ bool loadTemplate(const QString &given, ImageList &lines, QString &error)
     if (path.isEmpty()) {
         const QString here = QStringLiteral("./RWFdefault.ini");
         const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("RWFdefault.ini"));
+        // Installed, the default image lies in <prefix>/share/kq83.
+        const QString installed = installedDataDir(QCoreApplication::applicationDirPath());
         if (QFileInfo::exists(here)) {
             path = here;
         } else if (QFileInfo::exists(beside)) {
             path = beside;
+        } else if (!installed.isEmpty()) {
+            path = QDir(installed).filePath(QStringLiteral("RWFdefault.ini"));
         } else {
             error = QStringLiteral("no default image: RWFdefault.ini is neither in the working folder nor "
-                                   "beside kq83-cli (%1); give one with --template FILE")
+                                   "beside kq83-cli (%1) nor installed; give one with --template FILE")
                         .arg(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
             return false;
         }

@@ -30,7 +30,8 @@ void printOut(const QByteArray &bytes);
 bool loadImageFile(const QString &fileName, ImageList &lines, QString &error);
 
 // Finds and reads the template: the given file, else ./RWFdefault.ini, else RWFdefault.ini
-// beside the program. False with a one-line reason when none can be read.
+// beside the program, else the installed one (<prefix>/share/kq83). False with a one-line
+// reason when none can be read.
 bool loadTemplate(const QString &given, ImageList &lines, QString &error);
 
 // Saves lines as an image file; false with a one-line reason.
