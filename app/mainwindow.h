@@ -138,6 +138,13 @@ private slots:
     void slotRadioTabEditFinish();
     // ==== end of other editor slots ====
 
+    // ==== Channel lists as CSV (files/csvcommands.cpp) ====
+    // Import channels: reads a CSV channel list into the channels it names and shows a report.
+    void on_actionImportChannels_triggered();
+    // Export channels: writes the non-empty channels as a CSV channel list.
+    void on_actionExportChannels_triggered();
+    // ==== end of channel lists as CSV ====
+
     // ==== Radio link slots: read, write, port chooser (link/readwritecommands.cpp) ====
     // Read: composes the read list and starts the engine; nothing while a transfer runs.
     void on_action_R_triggered();
@@ -256,6 +263,15 @@ private:
     QList<QString> m_unlistedSettings;
     friend struct EditorTestAccess; // widget tests reach the region decoders and encoders
     // ==== end of other editor members ====
+
+    // ==== Channel lists as CSV members (files/csvcommands.cpp) ====
+protected:
+    // Asks for a CSV file to read (save false) or write (save true); empty when cancelled.
+    virtual QString askCsvFileName(bool save);
+    // Shows the report of an import; tests override it to read the report.
+    virtual void showImportReport(const QString &title, const QString &summary, const QStringList &lines);
+private:
+    // ==== end of channel lists as CSV members ====
 
     // ==== Radio link members (link/readwritecommands.cpp) ====
     // Connects the engine's completion signals and attaches its progress display (start-up step 4).

@@ -818,6 +818,14 @@ range, please modify!</translation>
         <source>save</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source>导入信道…</source>
+        <translation>Import channels…</translation>
+    </message>
+    <message>
+        <source>导出信道…</source>
+        <translation>Export channels…</translation>
+    </message>
 </context>
 <context>
     <name>RWfrqDlg</name>
