@@ -105,8 +105,11 @@ QString insertField(const QString &data, const FieldDesc &field, const QString &
     QString out = data;
     const QVector<int> bytes = walkedBytes(field);
     for (int i = 0; i < bytes.size(); ++i) {
+        // A missing pair, or one that is no hex byte (a damaged file), is written erased:
+        // a saved line or write frame holds hex digits only.
         const QString pair = value.mid(2 * i, 2);
-        out = replaceByte(out, bytes.at(i), pair.size() == 2 ? pair.toUpper() : QStringLiteral("FF"));
+        const bool isByte = pair.size() == 2 && hexValue(pair, -1) >= 0;
+        out = replaceByte(out, bytes.at(i), isByte ? pair.toUpper() : QStringLiteral("FF"));
     }
     return out;
 }

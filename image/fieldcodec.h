@@ -8,8 +8,8 @@
 // The field's value string cut out of the data text.
 QString extractField(const QString &data, const FieldDesc &field);
 
-// The data text with the field written from the value string; short values fill with 0xFF,
-// bit-field values are masked to the field's width.
+// The data text with the field written from the value string; short values and pairs that
+// are no hex byte fill with 0xFF, bit-field values are masked to the field's width.
 QString insertField(const QString &data, const FieldDesc &field, const QString &value);
 
 // The data text with byte n replaced by the first two characters of hex.
