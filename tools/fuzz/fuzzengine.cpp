@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
+#include <cstdio>
+
 namespace {
 
 // Reads the input front to back; past its end every byte is 0.
@@ -43,6 +45,7 @@ class FuzzLink : public SerialLink
 public:
     uint8_t portMask = 1;  // ports 1-8 that open
     bool denied = false;   // a closed port reports a permission problem
+    bool holding = false;  // keeps bytes back while the engine holds, as MyComp does
     QString runStart;      // a send of this text starts a new run log
     QStringList runLog;    // sends since the last run start
     bool sentPending = false;
@@ -52,12 +55,14 @@ public:
 
     bool comp_open(int n) override
     {
+        endHold();
         open = (n >= 1 && n <= 8 && ((portMask >> (n - 1)) & 1)) ? n : 0;
         return open != 0;
     }
     void comp_config() override {}
     void comp_close() override
     {
+        endHold();
         open = 0;
         sentPending = false;
     }
@@ -69,6 +74,18 @@ public:
         sentPending = true;
         ++sends;
     }
+    bool holdReceive(bool hold) override
+    {
+        if (!holding)
+            return false;
+        m_held = hold;
+        if (hold || m_heldBytes.isEmpty())
+            return false;
+        const QByteArray bytes = m_heldBytes;
+        m_heldBytes.clear();
+        emit sigRdData(QString::fromLatin1(bytes.toHex().toUpper()));
+        return true;
+    }
     bool accessDenied() const override { return denied && open == 0; }
     QString portName(int n) const override { return QStringLiteral("FUZZ%1").arg(n); }
     void init_Cnt_T() override { ++rearms; }
@@ -76,7 +93,9 @@ public:
     // Bytes as the real link hands them on: upper-case hex text.
     void reply(const QByteArray &bytes)
     {
-        if (!bytes.isEmpty())
+        if (m_held)
+            m_heldBytes.append(bytes);
+        else if (!bytes.isEmpty())
             emit sigRdData(QString::fromLatin1(bytes.toHex().toUpper()));
     }
     // Any text at all.
@@ -89,6 +108,17 @@ public:
         sentPending = false;
         emit sigSent();
     }
+
+private:
+    // A hold ends, and what it kept is dropped, when the port opens or closes.
+    void endHold()
+    {
+        m_held = false;
+        m_heldBytes.clear();
+    }
+
+    bool m_held = false;
+    QByteArray m_heldBytes;
 };
 
 // A step list made up from the input, with unknown ops and odd texts.
@@ -170,6 +200,7 @@ void fuzzTransferEngine(const uint8_t *data, size_t size)
     link.portMask = in.byte();
     const uint8_t portByte = in.byte();
     link.denied = portByte & 0x80;
+    link.holding = portByte & 0x40;
     const uint8_t seed = in.byte();
     StepList steps;
     bool reading = false;
@@ -275,6 +306,10 @@ void fuzzTransferEngine(const uint8_t *data, size_t size)
         }
         settle(link, ended);
     }
+
+    if (qEnvironmentVariableIsSet("KQ83_FUZZ_VERBOSE"))
+        std::fprintf(stderr, "engine: list %d, outcome %d, %d blocks, %d sends\n", kind, int(result.outcome),
+                     int(blocks.size()), link.sends);
 
     // 4. One ending, an idle engine, a closed port, blocks only on success.
     KQ83_FUZZ_CHECK(endings == 1, "the transfer ended more than once");
