@@ -67,9 +67,10 @@ void MainWindow::loadImageListIntoEditors()
 
 void MainWindow::on_action_N_triggered()
 {
-    // 1. Flags at rest, lists empty. (The radio link's step list is emptied by its owner.)
+    // 1. Flags at rest, lists empty.
     m_fillingEditors = false;
     m_selectingTab = false;
+    m_stepList.clear();
 
     // 2. The default image; when it cannot be read the editors keep what they hold.
     ImageList lines;
@@ -85,6 +86,7 @@ void MainWindow::on_action_N_triggered()
     loadImageListIntoEditors();
 
     // 5. Lists empty again.
+    m_stepList.clear();
     m_imageList.clear();
 }
 
