@@ -248,7 +248,8 @@ private slots:
             menus << (action->menu() ? action->menu()->objectName() : QString());
         QCOMPARE(menus, (QStringList{"menu_F", "menu_S", "menu_P", "menu_M"}));
         QCOMPARE(names(find<QMenu>(window, "menu_F")->actions()),
-                 (QStringList{"action_N", "action_O", "-", "action_A", "-", "action_Q"}));
+                 (QStringList{"action_N", "action_O", "-", "action_A", "-", "actionImportChannels",
+                              "actionExportChannels", "-", "action_Q"}));
         QCOMPARE(names(find<QMenu>(window, "menu_S")->actions()), (QStringList{"-", "action_C", "action_E"}));
         QCOMPARE(names(find<QMenu>(window, "menu_P")->actions()),
                  (QStringList{"action_R", "action_W", "-", "action_P"}));
@@ -357,10 +358,10 @@ private slots:
         QTest::newRow("transmit") << "emiFrqlineEdit" << 9 << false << false << "";
         QTest::newRow("offset") << "difStepemiFrqlineEdit" << 5 << false << false << "";
         QTest::newRow("name") << "chNamelineEdit" << 7 << true << false << "";
-        QTest::newRow("boot message") << "bootMsglineEdit" << 6 << true << false << "";
+        QTest::newRow("boot message") << "bootMsglineEdit" << 6 << true << false << "KQ83  ";
         QTest::newRow("PTT-ID start") << "PPTIDstaCodelineEdit" << 16 << true << false << "";
         QTest::newRow("PTT-ID end") << "PPTIDendCodelineEdit" << 16 << true << false << "";
-        QTest::newRow("ID code") << "IDcodelineEdit" << 3 << true << false << "";
+        QTest::newRow("ID code") << "IDcodelineEdit" << 3 << true << false << "101";
         QTest::newRow("stun code") << "halCodelineEdit" << 10 << true << false << "";
         QTest::newRow("kill code") << "remCodelineEdit" << 10 << true << false << "";
         QTest::newRow("band A start") << "AbandStalineEdit" << 3 << true << true << "136";
@@ -369,7 +370,7 @@ private slots:
         QTest::newRow("band B end") << "BbandEndlineEdit" << 3 << true << true << "480";
         QTest::newRow("channel band A start") << "AchStalineEdit" << 32767 << true << true << "136";
         QTest::newRow("channel band B end") << "BchEndlineEdit" << 32767 << true << true << "480";
-        QTest::newRow("channel number") << "chNumlineEdit" << 32767 << true << true << "";
+        QTest::newRow("channel number") << "chNumlineEdit" << 32767 << true << true << "001";
     }
 
     void inputLimits()
