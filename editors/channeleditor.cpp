@@ -144,6 +144,10 @@ void MainWindow::resetChannelEditor()
     ui.sepcheckBox->setChecked(false);
     setDirectionButtons(true, false);
     ui.emiFrqlineEdit->setEnabled(false);
+    // An empty row has no offset: the field neither shows the previous channel's offset
+    // nor takes input that nothing would store.
+    ui.difStepemiFrqlineEdit->setEnabled(false);
+    ui.difStepemiFrqlineEdit->clear();
 }
 
 void MainWindow::setDirectionButtons(bool enabled, bool uncheck)

@@ -31,6 +31,18 @@ struct ChannelEditorTestAccess
 };
 
 namespace ChannelTest {
+// The main window with its file dialogs answered by the test.
+class ChannelWindow : public MainWindow
+{
+public:
+    QString openAnswer; // the file Open loads; empty cancels
+    QString saveAnswer; // the file Save As writes; empty cancels
+
+protected:
+    QString askOpenFileName() override { return openAnswer; }
+    QString askSaveFileName() override { return saveAnswer; }
+};
+
 // The image lines of the default image file shipped with the program.
 inline ImageList defaultImage()
 {
@@ -105,7 +117,7 @@ public:
     Fixture()
     {
         m_folder.writeSettings(writtenSettings("CHINESE", "480317", 1));
-        window = std::make_unique<MainWindow>();
+        window = std::make_unique<ChannelWindow>();
         window->show();
     }
     ~Fixture()
@@ -188,7 +200,7 @@ public:
     }
 
     ModalAnswerer boxes;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<ChannelWindow> window;
 
 private:
     WorkFolder m_folder;

@@ -417,6 +417,9 @@ private slots:
         QVERIFY(!f.check("OCchcheckBox")->isChecked());
         QCOMPARE(f.edit("recFrqlineEdit")->text(), QString());
         QCOMPARE(shownDirection(f), QStringLiteral("none"));
+        // The closed channel's offset is neither shown nor editable.
+        QCOMPARE(f.edit("difStepemiFrqlineEdit")->text(), QString());
+        QVERIFY(!f.edit("difStepemiFrqlineEdit")->isEnabled());
     }
 
     // No click on an empty row, before or after closing a channel there, writes a record

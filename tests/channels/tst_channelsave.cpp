@@ -3,6 +3,7 @@
 // kept where no field lies.
 #include "channeltestsupport.h"
 
+#include <QAction>
 #include <QTemporaryDir>
 
 using namespace ChannelTest;
@@ -106,6 +107,36 @@ private slots:
         f.select(4);
         f.select(3);
         QCOMPARE(editorState(f), entered);
+        QVERIFY(f.boxes.titles.isEmpty());
+    }
+
+    // Through the File menu, with the transmit frequency still being typed at Save As.
+    void fileMenuRoundTrip()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        Fixture f;
+        f.window->saveAnswer = dir.filePath(QStringLiteral("menu.ini"));
+        f.window->openAnswer = f.window->saveAnswer;
+        auto action = [&](const char *name) { return f.window->findChild<QAction *>(QString::fromLatin1(name)); };
+
+        f.doubleClick(3);
+        Fixture::type(f.edit("recFrqlineEdit"), QStringLiteral("438.125"));
+        f.check("sepcheckBox")->click();
+        Fixture::type(f.edit("emiFrqlineEdit"), QStringLiteral("433.0070"), false);
+        action("action_A")->trigger();
+        QCOMPARE(f.edit("emiFrqlineEdit")->text(), QStringLiteral("433.00625"));
+
+        action("action_N")->trigger();
+        QCOMPARE(f.cell(3, 1), QString());
+        QCOMPARE(f.edit("recFrqlineEdit")->text(), QString());
+        action("action_O")->trigger();
+        QCOMPARE(f.cell(3, 1), QStringLiteral("438.12500"));
+        QCOMPARE(f.edit("chNumlineEdit")->text(), QStringLiteral("003"));
+        QCOMPARE(f.edit("emiFrqlineEdit")->text(), QStringLiteral("433.00625"));
+        QVERIFY(f.edit("emiFrqlineEdit")->isEnabled());
+        QCOMPARE(ChannelTest::shownDirection(f), QStringLiteral("sep"));
+        QCOMPARE(f.edit("chNamelineEdit")->text(), QStringLiteral("CH 003"));
         QVERIFY(f.boxes.titles.isEmpty());
     }
 
