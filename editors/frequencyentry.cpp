@@ -67,6 +67,9 @@ void MainWindow::on_recFrqlineEdit_editingFinished()
         return;
 
     // 2. Band rule and step grid; a channel typed into an empty row comes into being here.
+    //    Qt may report one entry twice (Return, then leaving the field): only an entry the
+    //    user has edited since the field was last set warns.
+    const bool edited = ui.recFrqlineEdit->isModified();
     const BandLimits bands = shownBands(ui);
     const QString before = ui.recFrqlineEdit->text();
     const bool inBand = frequencyInBands(before, bands);
@@ -87,7 +90,7 @@ void MainWindow::on_recFrqlineEdit_editingFinished()
     storeChannel();
     if (creating)
         storeChannelName();
-    if (!inBand || !transmitInBand)
+    if (edited && (!inBand || !transmitInBand))
         showBandWarning();
 }
 
@@ -95,12 +98,13 @@ void MainWindow::on_emiFrqlineEdit_editingFinished()
 {
     if (shownRow() == 0)
         return;
+    const bool edited = m_ui->emiFrqlineEdit->isModified();
     const BandLimits bands = shownBands(*m_ui);
     const QString before = m_ui->emiFrqlineEdit->text();
     const bool inBand = frequencyInBands(before, bands);
     m_ui->emiFrqlineEdit->setText(snapFrequency(before, bands));
     storeChannel();
-    if (!inBand)
+    if (edited && !inBand)
         showBandWarning();
 }
 
@@ -108,9 +112,10 @@ void MainWindow::on_difStepemiFrqlineEdit_editingFinished()
 {
     if (m_fillingEditors)
         return;
+    const bool edited = m_ui->difStepemiFrqlineEdit->isModified();
     const bool transmitInBand = finishOffset();
     storeChannel();
-    if (!transmitInBand)
+    if (edited && !transmitInBand)
         showBandWarning();
 }
 

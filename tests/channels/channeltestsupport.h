@@ -191,12 +191,14 @@ public:
             QTest::keyClick(edit, Qt::Key_Return);
     }
 
-    // Sets a line edit's text (as a paste would, past the typing filter's last-character
-    // test) and finishes the entry.
+    // Replaces a line edit's text as a paste would (past the typing filter's
+    // last-character test) and finishes the entry.
     static void paste(QLineEdit *edit, const QString &text)
     {
-        edit->setText(text);
-        emit edit->editingFinished();
+        edit->setFocus();
+        edit->selectAll();
+        edit->insert(text);
+        QTest::keyClick(edit, Qt::Key_Return);
     }
 
     ModalAnswerer boxes;

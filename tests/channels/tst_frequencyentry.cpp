@@ -245,6 +245,39 @@ private slots:
         QCOMPARE(f.boxes.titles.size(), warned ? 1 : 0);
     }
 
+    // Qt reports a finished entry again when the field loses the focus; the warning is
+    // about the entry and comes once.
+    void warningOncePerEntry_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("entered");
+        QTest::newRow("receive") << "recFrqlineEdit" << "none" << "600";
+        QTest::newRow("receive with offset") << "recFrqlineEdit" << "pos" << "172";
+        QTest::newRow("transmit") << "emiFrqlineEdit" << "sep" << "175";
+        QTest::newRow("offset") << "difStepemiFrqlineEdit" << "pos" << "30";
+    }
+
+    void warningOncePerEntry()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, mode);
+        QFETCH(QString, entered);
+        Fixture f;
+        showChannel1(f);
+        if (mode == QLatin1String("pos"))
+            f.radio("posDifFrqradioButton")->click();
+        else if (mode == QLatin1String("sep"))
+            f.check("sepcheckBox")->click();
+        QLineEdit *edit = f.window->findChild<QLineEdit *>(field);
+        Fixture::type(edit, entered);
+        emit edit->editingFinished(); // leaving the field after Return
+        QCOMPARE(f.boxes.titles.size(), 1);
+        // A new entry that is still out of band warns again.
+        Fixture::type(edit, entered);
+        QCOMPARE(f.boxes.titles.size(), 2);
+    }
+
     void clearingReceiveDeletesChannel()
     {
         Fixture f;
