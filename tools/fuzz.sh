@@ -30,10 +30,14 @@ for t in "${targets[@]}"; do
   corpus="$build/corpus/$t"
   log="$build/logs/$t.log"
   mkdir -p "$corpus"
+  # Whole images decode slowly under the sanitizers: image inputs are kept to about 70
+  # lines (the seeds hold a line of every region), so many more of them run.
+  extra=()
+  [ "$t" = imagefile ] && extra=(-max_len=3000)
   # Run in the findings folder: libFuzzer may drop files into the working directory.
   set +e
   (cd "$build/findings" && "../bin/kq83-fuzz-$t" -max_total_time="$seconds" -timeout=20 \
-      -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$t-" \
+      -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$t-" "${extra[@]}" \
       "../corpus/$t" "../../tools/fuzz/corpus/$t") >"$log" 2>&1
   code=$?
   set -e

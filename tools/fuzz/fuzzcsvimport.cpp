@@ -24,9 +24,12 @@ void fuzzCsvImport(const uint8_t *data, size_t size)
 {
     // 1. Import the bytes over the default image, as import-csv does.
     const ImageList &templ = defaultImageLines();
-    FieldValueStore before;
-    decodeImage(templ, before);
-    const BandLimits bands = bandLimitsOf(before);
+    static const FieldValueStore before = [&templ] {
+        FieldValueStore decoded;
+        decodeImage(templ, decoded);
+        return decoded;
+    }();
+    static const BandLimits bands = bandLimitsOf(before);
     FieldValueStore store = before;
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
     const CsvImportReport report = importChannels(text, store, bands);
