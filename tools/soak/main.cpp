@@ -2,7 +2,7 @@
 // the simulated radio with faults drawn from a printed seed, each in a child process of its
 // own so a crash is counted, not fatal, and prints a table of how they ended.
 //   kq83-soak N [--seed S] [--jobs J] [--template FILE] [--keep] [--list]
-//   kq83-soak --one I --seed S --dir DIR [--template FILE]   (one transfer, used by the above)
+//   kq83-soak --one I --seed S --dir DIR [--template FILE] [--trace]   (one transfer, used by the above)
 // Exit code 0 when nothing was lost, nothing crashed and nothing hung; 1 otherwise; 2 on usage.
 
 #include "files/imagefile.h"
@@ -53,11 +53,13 @@ QString categoryOf(const SoakOutcome &outcome)
 }
 
 // Child: one transfer, its result as one line on stdout.
-int runOne(int index, quint64 seed, const QString &dir, const ImageList &templ)
+int runOne(int index, quint64 seed, const QString &dir, const ImageList &templ, bool trace)
 {
     const SoakPlan plan = planTransfer(seed, index, readFrameCount(), writeFrameCount(templ));
     QDir().mkpath(dir);
-    const SoakOutcome outcome = runSoakTransfer(plan, templ, dir);
+    if (trace)
+        std::fprintf(stderr, "transfer %d: %s\n", index, qPrintable(plan.describe()));
+    const SoakOutcome outcome = runSoakTransfer(plan, templ, dir, trace);
     out(ResultTag + QStringLiteral("%1|%2|%3\n").arg(categoryOf(outcome)).arg(outcome.lost ? 1 : 0)
         .arg(QString(outcome.detail).replace(QLatin1Char('\n'), QLatin1Char(' '))));
     return 0;
@@ -178,8 +180,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption listOption(QStringLiteral("list"), QStringLiteral("Print the transfers' faults only."));
     const QCommandLineOption keepOption(QStringLiteral("keep"), QStringLiteral("Keep the transfers' files."));
     const QCommandLineOption oneOption(QStringLiteral("one"), QStringLiteral("Run transfer I alone."), QStringLiteral("I"));
+    const QCommandLineOption traceOption(QStringLiteral("trace"), QStringLiteral("With --one: print the protocol trace."));
     const QCommandLineOption dirOption(QStringLiteral("dir"), QStringLiteral("Folder of the transfer's files (with --one)."), QStringLiteral("DIR"));
-    parser.addOptions({seedOption, jobsOption, templateOption, listOption, keepOption, oneOption, dirOption});
+    parser.addOptions({seedOption, jobsOption, templateOption, listOption, keepOption, oneOption, dirOption, traceOption});
     parser.process(app);
 
     ImageList templ;
@@ -204,7 +207,7 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "kq83-soak: --one needs a transfer number, --seed and --dir\n");
             return 2;
         }
-        return runOne(index, seed, parser.value(dirOption), templ);
+        return runOne(index, seed, parser.value(dirOption), templ, parser.isSet(traceOption));
     }
 
     bool ok = false;

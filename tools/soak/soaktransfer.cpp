@@ -8,12 +8,14 @@
 #include "tools/simradio/ptyendpoint.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QMap>
 #include <QPointer>
 #include <QTimer>
 
+#include <cstdio>
 #include <random>
 
 namespace {
@@ -91,7 +93,7 @@ int writeFrameCount(const ImageList &templ)
     return 3 + lines + 1;
 }
 
-SoakOutcome runSoakTransfer(const SoakPlan &plan, const ImageList &templ, const QString &dir)
+SoakOutcome runSoakTransfer(const SoakPlan &plan, const ImageList &templ, const QString &dir, bool trace)
 {
     SoakOutcome result;
     std::mt19937_64 rng(plan.imageSeed);
@@ -161,6 +163,13 @@ SoakOutcome runSoakTransfer(const SoakPlan &plan, const ImageList &templ, const 
     bool delivered = false;
     TransferResult ending;
     QEventLoop loop;
+    QElapsedTimer clock;
+    clock.start();
+    if (trace) {
+        QObject::connect(&engine, &RWfrq::sigTextMsg, [&clock](char tag, const QString &text) {
+            std::fprintf(stderr, "%8.3f %c %s\n", clock.nsecsElapsed() / 1e9, tag, qPrintable(text));
+        });
+    }
     QObject::connect(&engine, &RWfrq::sigFinishRWF, [&](QList<QString> &received) {
         blocks = received;
         delivered = true;

@@ -19,8 +19,9 @@ struct SoakOutcome
     QString detail;           // what was lost or what failed, for the log
 };
 
-// Runs the planned transfer with its files in the folder `dir` (which must exist).
-SoakOutcome runSoakTransfer(const SoakPlan &plan, const ImageList &templ, const QString &dir);
+// Runs the planned transfer with its files in the folder `dir` (which must exist); with
+// trace on, the engine's protocol trace goes to standard error with times.
+SoakOutcome runSoakTransfer(const SoakPlan &plan, const ImageList &templ, const QString &dir, bool trace = false);
 
 // The frames a read and a write of the template send (handshake, data, end).
 int readFrameCount();
