@@ -69,7 +69,8 @@ void TestSoakFindings::zeroBytesAfterReplyStart()
     int expected = 0;
     if (!start.isEmpty()) {
         m_radio->write(start);
-        QTRY_COMPARE(data.count(), ++expected);
+        expected = 1;
+        QTRY_COMPARE(data.count(), expected);
     }
     for (int i = 0; i < zeros && m_comp->isOpen(); ++i) {
         m_radio->write(QByteArray(1, '\0'));
