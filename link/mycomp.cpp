@@ -93,6 +93,7 @@ QString MyComp::portName(int n) const
 bool MyComp::comp_open(int n)
 {
     m_zeroRun = 0;
+    m_replyStarted = false;
     m_accessDenied = false;
     ++m_generation;
     m_receiveHeld = false;
@@ -178,6 +179,7 @@ void MyComp::comp_close()
 
 void MyComp::comp_send(const QString &hex)
 {
+    m_replyStarted = false;
     const QByteArray bytes = hexToBytes(hex);
     if (m_settleTimer->isActive()) {
         m_heldBack.append(bytes);
@@ -252,10 +254,14 @@ void MyComp::comp_read()
         return;
     const QByteArray data = m_port->readAll();
     const QString text = QString::fromLatin1(data.toHex().toUpper());
-    if (text.startsWith(QLatin1String("00")))
+    // Zero bytes count towards the run only until a reply shows a real byte: after that
+    // they are its data, however the driver splits them (a late reply on a slow wire).
+    const bool zeroLed = text.startsWith(QLatin1String("00"));
+    if (zeroLed && !m_replyStarted)
         ++m_zeroRun;
     else
         m_zeroRun = 0;
+    m_replyStarted = m_replyStarted || !zeroLed;
     // Arriving data disarms the time-out before anyone reacts to it, so a send made
     // in reaction stays armed.
     m_tickCount = -5;

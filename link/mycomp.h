@@ -83,6 +83,7 @@ private:
     QTimer *m_timer;        // free-running 1000 ms tick
     int m_tickCount = -3;   // reply time-out state
     int m_zeroRun = 0;      // consecutive notifications that began with 0x00
+    bool m_replyStarted = false; // a byte other than 0x00 led a notification since the last send
     QTimer *m_settleTimer;  // 100 ms pause after configuring
     QTimer *m_drainTimer;   // polls the driver until written bytes are on the wire
     QByteArray m_heldBack;  // sends made while the port settles
