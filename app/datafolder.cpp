@@ -1,5 +1,7 @@
 #include "app/datafolder.h"
 
+#include "files/safefile.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QDebug>
@@ -7,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -31,14 +32,7 @@ bool readWhole(const QString &fileName, QByteArray &content)
 // Replaces a file as a whole, so a failed write never leaves half a file behind.
 bool writeWhole(const QString &fileName, const QByteArray &content)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(content) != content.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeFileSafely(fileName, content).ok;
 }
 
 QByteArray digest(const QByteArray &content)

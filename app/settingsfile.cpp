@@ -1,7 +1,8 @@
 #include "app/settingsfile.h"
 
+#include "files/safefile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 const QString kLanguageKey = QStringLiteral("Language=");
@@ -80,13 +81,5 @@ bool loadSettingsFile(const QString &fileName, AppSettings &settings)
 
 bool saveSettingsFile(const QString &fileName, const AppSettings &settings)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray content = formatSettings(settings);
-    if (file.write(content) != content.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeFileSafely(fileName, formatSettings(settings)).ok;
 }

@@ -5,7 +5,6 @@
 #include "files/csvtones.h"
 #include "image/channelrecord.h"
 
-#include <QSaveFile>
 
 namespace {
 // Units of 10 Hz of a display text "ddd.ddddd", read from its digits (no rounding).
@@ -95,22 +94,5 @@ FileWriteResult exportChannelsToFile(const QString &fileName, const FieldValueSt
     const CsvExportResult csv = exportChannels(store);
     if (channelCount)
         *channelCount = csv.channelCount;
-    FileWriteResult result;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.error = file.errorString();
-        return result;
-    }
-    const QByteArray bytes = csv.text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        result.error = file.errorString();
-        file.cancelWriting();
-        return result;
-    }
-    if (!file.commit()) {
-        result.error = file.errorString();
-        return result;
-    }
-    result.ok = true;
-    return result;
+    return writeFileSafely(fileName, csv.text.toUtf8());
 }

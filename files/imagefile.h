@@ -1,6 +1,7 @@
 #pragma once
 // The text envelope of image files: reading lines and image sections, writing image files.
 
+#include "files/safefile.h"
 #include "image/imageline.h"
 #include <QString>
 #include <QStringList>
@@ -14,13 +15,6 @@ bool readTextLines(const QString &fileName, QStringList &lines);
 // Reads the image section of a file into target (markers "[default start]" / "[default end]").
 // False, with target unchanged, when the file cannot be opened.
 bool readImageSection(const QString &fileName, ImageList &target);
-
-// Outcome of writing an image file.
-struct FileWriteResult
-{
-    bool ok = false;
-    QString error; // what failed, for the user
-};
 
 // Writes the lines with CR LF through a safe save: a failure leaves any old file intact.
 // An empty list writes nothing and reports failure, leaving an existing file untouched.

@@ -1,5 +1,7 @@
 #include "image/fieldcodec.h"
 
+#include "image/hexdigits.h"
+
 #include <QRegularExpression>
 #include <cstdlib>
 
@@ -43,17 +45,10 @@ int hexValue(const QString &value, int fallback)
         return fallback;
     uint v = 0;
     for (QChar c : value) {
-        const ushort u = c.unicode();
-        uint d;
-        if (u >= '0' && u <= '9')
-            d = u - '0';
-        else if (u >= 'a' && u <= 'f')
-            d = u - 'a' + 10;
-        else if (u >= 'A' && u <= 'F')
-            d = u - 'A' + 10;
-        else
+        const int d = hexDigitValue(c);
+        if (d < 0)
             return fallback;
-        v = v * 16 + d;
+        v = v * 16 + uint(d);
     }
     return int(v);
 }

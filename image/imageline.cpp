@@ -1,26 +1,12 @@
 #include "image/imageline.h"
 
-namespace {
-bool isHexDigit(QChar c)
-{
-    const ushort u = c.unicode();
-    return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
-}
-
-// The hex value of two characters, or -1 when they are not two hex digits.
-int hexPair(const QString &line, int pos)
-{
-    if (pos + 2 > line.size() || !isHexDigit(line.at(pos)) || !isHexDigit(line.at(pos + 1)))
-        return -1;
-    return line.midRef(pos, 2).toInt(nullptr, 16);
-}
-} // namespace
+#include "image/hexdigits.h"
 
 ParsedLine parseImageLine(const QString &line)
 {
     ParsedLine p;
-    const int high = hexPair(line, 2);
-    const int low = hexPair(line, 4);
+    const int high = hexByteAt(line, 2);
+    const int low = hexByteAt(line, 4);
     // An address that is not four hex digits would read as 0; flag it so the
     // decoder can skip the line instead of guessing a block.
     if (high >= 0 && low >= 0) {
@@ -47,7 +33,7 @@ bool isWellFormedImageLine(const QString &line)
     if (line.size() != 40)
         return false;
     for (QChar c : line) {
-        if (!isHexDigit(c))
+        if (hexDigitValue(c) < 0)
             return false;
     }
     return true;

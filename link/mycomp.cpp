@@ -1,5 +1,6 @@
 #include "link/mycomp.h"
 
+#include "image/hexdigits.h"
 #include "link/portnames.h"
 
 #include <QTimer>
@@ -18,18 +19,6 @@ constexpr int DrainPollMs = 2;
 constexpr qint64 ReadBufferBytes = 64 * 1024;
 // Wire time of one byte at 9600 baud with 8N2 framing (11 bits), in microseconds.
 constexpr qint64 ByteWireUs = 11 * 1000000 / 9600;
-
-int hexValue(QChar c)
-{
-    const ushort u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
-}
 
 } // namespace
 
@@ -68,8 +57,8 @@ QByteArray MyComp::hexToBytes(const QString &hex)
     QByteArray bytes;
     bytes.reserve(hex.size() / 2);
     for (int i = 0; i + 1 < hex.size(); i += 2) {
-        const int high = hexValue(hex.at(i));
-        const int low = hexValue(hex.at(i + 1));
+        const int high = hexDigitValue(hex.at(i));
+        const int low = hexDigitValue(hex.at(i + 1));
         if (high >= 0 && low >= 0)
             bytes.append(char(high * 16 + low));
     }

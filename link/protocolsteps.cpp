@@ -1,36 +1,12 @@
 #include "link/protocolsteps.h"
 
+#include "image/hexdigits.h"
 #include "image/imageline.h"
 #include "image/memorymap.h"
 
 namespace {
 
 const QString EndText = QStringLiteral("45");
-
-// Value of one hex digit, or -1.
-int hexDigit(QChar c)
-{
-    const ushort u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
-}
-
-// Value of two hex characters at position pos, or -1 when they are not hex digits.
-int hexByteAt(const QString &text, int pos)
-{
-    if (pos < 0 || pos + 2 > text.size())
-        return -1;
-    const int high = hexDigit(text.at(pos));
-    const int low = hexDigit(text.at(pos + 1));
-    if (high < 0 || low < 0)
-        return -1;
-    return high * 16 + low;
-}
 
 // Sum mod 256 of `count` bytes starting at character pos, or -1 on a non-hex pair.
 int byteSum(const QString &text, int pos, int count)
