@@ -649,6 +649,12 @@
     </message>
     <message>
         <source>收音机信道</source>
+        <comment>FM receiver settings group</comment>
+        <translation>FM Receiver</translation>
+    </message>
+    <message>
+        <source>收音机信道</source>
+        <comment>FM channel table group</comment>
         <translation>FM Radio Channels</translation>
     </message>
     <message>
