@@ -224,6 +224,14 @@ void fuzzTransferEngine(const uint8_t *data, size_t size)
     // 2. The engine, without pauses, and what it reports.
     RWfrq engine(&link);
     engine.setSendPauseMs(0);
+    const bool verbose = qEnvironmentVariableIsSet("KQ83_FUZZ_VERBOSE");
+    if (verbose) {
+        for (const ProtocolStep &step : qAsConst(steps))
+            std::fprintf(stderr, "step %d %s\n", step.op, qPrintable(step.text));
+        QObject::connect(&engine, &RWfrq::sigTextMsg, [](char tag, const QString &text) {
+            std::fprintf(stderr, "trace %c %s\n", tag, qPrintable(text));
+        });
+    }
     engine.setLanguage(seed & 1 ? 'e' : 'c');
     engine.slotSetCompNum(portByte % 10);
     bool ended = false;
@@ -307,7 +315,7 @@ void fuzzTransferEngine(const uint8_t *data, size_t size)
         settle(link, ended);
     }
 
-    if (qEnvironmentVariableIsSet("KQ83_FUZZ_VERBOSE"))
+    if (verbose)
         std::fprintf(stderr, "engine: list %d, outcome %d, %d blocks, %d sends\n", kind, int(result.outcome),
                      int(blocks.size()), link.sends);
 
@@ -321,9 +329,10 @@ void fuzzTransferEngine(const uint8_t *data, size_t size)
 
     // 5. Success: every block of a read answers its request with a good checksum, and a
     //    write sent every frame of the list in order in its last run.
+    // Steps after the first Finish never run.
     QList<int> receiveSteps;
     QStringList listSends;
-    for (int i = 0; i < steps.size(); ++i) {
+    for (int i = 0; i < steps.size() && steps.at(i).op != Finish; ++i) {
         if (steps.at(i).op == ReceiveBlock)
             receiveSteps.append(i);
         if (steps.at(i).op == Send)
