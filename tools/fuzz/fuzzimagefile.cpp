@@ -29,11 +29,16 @@ void fuzzImageFile(const uint8_t *data, size_t size)
     // 3. The data as its own template: only well-formed lines come out.
     KQ83_FUZZ_CHECK(allWellFormed(rebuildImage(lines, store)), "a self-rebuilt line is malformed");
 
-    // 4. Saving: well-formed, and saving the saved image again changes nothing.
+    // 4. Saving: well-formed, and when every line was a whole line, saving the saved image
+    //    again changes nothing. A short line decodes to short value strings that a save pads
+    //    with 0xFF bytes, so its channel may change once more on the next save.
     const ImageList saved = imageForSave(lines, templ);
     KQ83_FUZZ_CHECK(saved.size() == templ.size(), "a save lost or added lines");
     KQ83_FUZZ_CHECK(allWellFormed(saved), "a saved line is malformed");
-    KQ83_FUZZ_CHECK(imageForSave(saved, templ) == saved, "saving a saved image changed it");
+    const ImageList savedAgain = imageForSave(saved, templ);
+    if (allWellFormed(lines))
+        KQ83_FUZZ_CHECK(savedAgain == saved, "saving a saved image changed it");
+    KQ83_FUZZ_CHECK(imageForSave(savedAgain, templ) == savedAgain, "saving does not settle");
     KQ83_FUZZ_CHECK(allWellFormed(imageForSave(lines, lines)), "a save on itself is malformed");
 
     // 5. Everything else that shows a loaded image.
