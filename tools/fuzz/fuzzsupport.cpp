@@ -32,6 +32,7 @@ void fuzzFailure(const char *condition, const char *what, const char *file, int 
 {
     std::fprintf(stderr, "kq83 fuzz check failed: %s (%s) at %s:%d\n", what, condition, file, line);
     std::fflush(stderr);
+    removeScratchFiles(); // abort() skips the exit handlers
     std::abort();
 }
 
