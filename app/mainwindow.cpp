@@ -18,7 +18,6 @@
 #include <QRegExpValidator>
 
 namespace {
-const QString kDefaultImageFile = QStringLiteral("./RWFdefault.ini");
 const QString kSettingsFile = QStringLiteral("./SYS_CONFIG.ini");
 const QString kEnglishFile = QStringLiteral("./english.qm");
 const QString kWindowTitle = QStringLiteral("KQ83_V1.01");
@@ -68,7 +67,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_imageList.clear();
 
     // 8. Default image into the field value store.
-    readImageSection(kDefaultImageFile, m_imageList);
+    readImageSection(defaultImageFileName(), m_imageList);
     decodeImage(m_imageList, fieldStore());
 
     // 9. and 10. Defaults, then the settings file.

@@ -13,7 +13,6 @@
 #include <QMessageBox>
 
 namespace {
-const QString kDefaultImageFile = QStringLiteral("./RWFdefault.ini");
 
 // True when at least one line is a well-formed image line of a block the memory map knows.
 bool holdsImageLine(const ImageList &lines)
@@ -74,8 +73,8 @@ void MainWindow::on_action_N_triggered()
 
     // 2. The default image; when it cannot be read the editors keep what they hold.
     ImageList lines;
-    if (!readImageSection(kDefaultImageFile, lines) || !holdsImageLine(lines)) {
-        const QString name = shownName(kDefaultImageFile);
+    if (!readImageSection(defaultImageFileName(), lines) || !holdsImageLine(lines)) {
+        const QString name = shownName(defaultImageFileName());
         reportFileProblem(false, QStringLiteral("无法读取默认镜像文件“%1”，数据未改变。").arg(name),
                           QStringLiteral("Cannot read the default image file \"%1\"; nothing was changed.").arg(name));
         return;
@@ -124,9 +123,7 @@ void MainWindow::on_action_A_triggered()
     encodeEditorsToStore();
 
     // 2. Rebuild from the template into a list of this command's own.
-    ImageList templateLines;
-    readImageSection(kDefaultImageFile, templateLines);
-    const ImageList rebuilt = rebuildImage(templateLines, fieldStore());
+    const ImageList rebuilt = rebuildFromTemplateFile(defaultImageFileName(), fieldStore());
 
     // 3. The file name; a cancelled dialog writes nothing and says nothing.
     const QString fileName = askSaveFileName();

@@ -1,5 +1,7 @@
 #include "files/imagefile.h"
 
+#include "image/imagecodec.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -50,6 +52,13 @@ bool readImageSection(const QString &fileName, ImageList &target)
         target.append(line);
     }
     return true;
+}
+
+ImageList rebuildFromTemplateFile(const QString &templateFile, const FieldValueStore &store)
+{
+    ImageList templateLines;
+    readImageSection(templateFile, templateLines);
+    return rebuildImage(templateLines, store);
 }
 
 FileWriteResult writeImageFile(const QString &fileName, const ImageList &lines)

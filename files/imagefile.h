@@ -2,6 +2,7 @@
 // The text envelope of image files: reading lines and image sections, writing image files.
 
 #include "files/safefile.h"
+#include "image/fieldvaluestore.h"
 #include "image/imageline.h"
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,10 @@ inline QString defaultImageFileName() { return QStringLiteral("./RWFdefault.ini"
 
 // Reads every line (LF or CR LF, last line may lack an end). False when the file cannot be opened.
 bool readTextLines(const QString &fileName, QStringList &lines);
+
+// The template file's lines with every mapped field written from the store: the lines a
+// save writes and a radio write sends. A missing template gives an empty list.
+ImageList rebuildFromTemplateFile(const QString &templateFile, const FieldValueStore &store);
 
 // Reads the image section of a file into target (markers "[default start]" / "[default end]").
 // False, with target unchanged, when the file cannot be opened.

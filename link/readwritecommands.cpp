@@ -44,10 +44,8 @@ void MainWindow::on_action_W_triggered()
     encodeEditorsToStore();
 
     // The template decides which lines are sent and in which order.
-    ImageList templateLines;
-    readImageSection(defaultImageFileName(), templateLines);
     QList<QString> frames;
-    for (const QString &line : rebuildImage(templateLines, fieldStore()))
+    for (const QString &line : rebuildFromTemplateFile(defaultImageFileName(), fieldStore()))
         frames.append(appendChecksum(line));
 
     m_stepList.clear();
