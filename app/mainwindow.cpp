@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/appresources.h"
+#include "app/documentediting.h"
 #include "app/settingsfile.h"
 #include "editors/numberedtable.h"
 #include "editors/tonelists.h"
@@ -84,6 +85,9 @@ MainWindow::MainWindow(QWidget *parent)
 
     // 14. Channel 1 (row 0 is the header row).
     m_ui->chMsgtableWidget->selectRow(1);
+
+    // 15. Undo history, Edit menu, channel clipboard, Recent Files, file drops.
+    setUpEditing();
 }
 
 MainWindow::~MainWindow()
@@ -269,6 +273,8 @@ void MainWindow::finishLanguageSwitch(QChar letter)
     setLinkLanguage(letter);
     m_language = letter;
     setWindowTitle(kWindowTitle);
+    if (m_editing)
+        m_editing->retranslate();
 }
 
 void MainWindow::on_action_triggered()
@@ -289,12 +295,18 @@ void MainWindow::on_action_triggered()
 
 void MainWindow::on_action_Q_triggered()
 {
+    if (!m_editing->mayDiscardChanges())
+        return;
     saveSettings();
     QCoreApplication::quit();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (!m_editing->mayDiscardChanges()) {
+        event->ignore();
+        return;
+    }
     saveSettings();
     QCoreApplication::quit();
     event->accept();

@@ -173,6 +173,14 @@ private:
     // Writes "./SYS_CONFIG.ini" from the current settings.
     void saveSettings();
 
+    // Undo history, channel clipboard, unsaved-changes question, Recent Files, file drops
+    // (app/mainwindow_editing.cpp).
+    void setUpEditing();
+    class DocumentEditing *m_editing = nullptr;
+public:
+    class DocumentEditing *documentEditing() const { return m_editing; }
+private:
+
     // Editor hooks, implemented with the editors (mainwindow_editors.cpp).
     // Fills every editor from the field value store, in the decoding order of the memory map.
     void fillEditorsFromStore();
@@ -253,6 +261,8 @@ private:
     void setBandLimitsLocked(bool locked);
     // Decodes the image list into the store and fills every editor from it.
     void loadImageListIntoEditors();
+    // Opens an image file into every editor; a file without image lines is reported.
+    void openImageFile(const QString &fileName);
     // Shows a warning or error box about a file, in the interface language.
     void reportFileProblem(bool critical, const QString &chineseText, const QString &englishText);
     // True while the interface is English.
@@ -271,6 +281,8 @@ protected:
     // Shows the report of an import; tests override it to read the report.
     virtual void showImportReport(const QString &title, const QString &summary, const QStringList &lines);
 private:
+    // Imports a CSV channel list into the channels it names and shows the report.
+    void importChannelsFile(const QString &fileName);
     // ==== end of channel lists as CSV members ====
 
     // ==== Radio link members (link/readwritecommands.cpp) ====

@@ -967,4 +967,120 @@ range, please modify!</translation>
         <translation>COM15</translation>
     </message>
 </context>
+<context>
+    <name>DocumentEditing</name>
+    <message>
+        <source>保存修改吗？</source>
+        <translation>Save changes?</translation>
+    </message>
+    <message>
+        <source>自上次新建、打开、读取、保存或写入以来，数据已被修改。</source>
+        <translation>The data has changed since the last New, Open, Read, Save As or Write.</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>不保存(&amp;D)</source>
+        <translation>&amp;Discard</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>最近的文件</source>
+        <translation>Recent Files</translation>
+    </message>
+    <message>
+        <source>文件“%1”已不存在，已从列表中删除。</source>
+        <translation>The file &quot;%1&quot; no longer exists; it was taken off the list.</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>撤销(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>重做(&amp;R)</source>
+        <translation>&amp;Redo</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelTableActions</name>
+    <message>
+        <source>剪切信道(&amp;T)</source>
+        <translation>Cu&amp;t Channels</translation>
+    </message>
+    <message>
+        <source>复制信道(&amp;C)</source>
+        <translation>&amp;Copy Channels</translation>
+    </message>
+    <message>
+        <source>粘贴信道(&amp;P)</source>
+        <translation>&amp;Paste Channels</translation>
+    </message>
+    <message>
+        <source>清除信道(&amp;L)</source>
+        <translation>C&amp;lear Channels</translation>
+    </message>
+    <message>
+        <source>信道上移(&amp;U)</source>
+        <translation>Move Channels &amp;Up</translation>
+    </message>
+    <message>
+        <source>信道下移(&amp;D)</source>
+        <translation>Move Channels &amp;Down</translation>
+    </message>
+    <message>
+        <source>信道排序(&amp;S)</source>
+        <translation>&amp;Sort Channels</translation>
+    </message>
+    <message>
+        <source>所选信道按接收频率排序</source>
+        <translation>Selected Channels by Receive Frequency</translation>
+    </message>
+    <message>
+        <source>所选信道按名称排序</source>
+        <translation>Selected Channels by Name</translation>
+    </message>
+    <message>
+        <source>全部信道按接收频率排序</source>
+        <translation>All Channels by Receive Frequency</translation>
+    </message>
+    <message>
+        <source>全部信道按名称排序</source>
+        <translation>All Channels by Name</translation>
+    </message>
+    <message>
+        <source>剪贴板中没有可粘贴的信道。</source>
+        <translation>The clipboard holds no channels to paste.</translation>
+    </message>
+    <message>
+        <source>粘贴信道</source>
+        <translation>Paste Channels</translation>
+    </message>
+    <message numerus="yes">
+        <source>粘贴到第 128 信道为止：%n 个信道未粘贴。</source>
+        <translation>
+            <numerusform>The paste stopped at channel 128: %n channel was not pasted.</numerusform>
+            <numerusform>The paste stopped at channel 128: %n channels were not pasted.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>最近的文件(&amp;R)</source>
+        <translation>&amp;Recent Files</translation>
+    </message>
+    <message>
+        <source>清除列表(&amp;C)</source>
+        <translation>&amp;Clear List</translation>
+    </message>
+</context>
 </TS>

@@ -58,12 +58,17 @@ void MainWindow::on_actionExportChannels_triggered()
 
 void MainWindow::on_actionImportChannels_triggered()
 {
-    const bool english = m_language.toUpper() == QLatin1Char('E');
-    const QString title = english ? QStringLiteral("Import channels") : QStringLiteral("导入信道");
     commitPendingEntry();
     const QString fileName = askCsvFileName(false);
     if (fileName.isEmpty())
         return;
+    importChannelsFile(fileName);
+}
+
+void MainWindow::importChannelsFile(const QString &fileName)
+{
+    const bool english = m_language.toUpper() == QLatin1Char('E');
+    const QString title = english ? QStringLiteral("Import channels") : QStringLiteral("导入信道");
 
     // Frequencies are checked against the bands the channel tab works with.
     const BandLimits bands = BandLimits::fromTexts(m_ui->AchStalineEdit->text(), m_ui->AchEndlineEdit->text(),

@@ -3,6 +3,7 @@
 
 #include "app/mainwindow.h"
 
+#include "app/documentediting.h"
 #include "files/imagefile.h"
 #include "image/fieldvaluestore.h"
 #include "image/imagecodec.h"
@@ -66,6 +67,8 @@ void MainWindow::loadImageListIntoEditors()
 
 void MainWindow::on_action_N_triggered()
 {
+    if (!m_editing->mayDiscardChanges())
+        return;
     // 1. Flags at rest, lists empty.
     m_fillingEditors = false;
     m_selectingTab = false;
@@ -83,6 +86,7 @@ void MainWindow::on_action_N_triggered()
     // 3. and 4. Decode it and fill every editor; the detail editor shows the current row.
     m_imageList = lines;
     loadImageListIntoEditors();
+    m_editing->documentReplaced();
 
     // 5. Lists empty again.
     m_stepList.clear();
@@ -91,11 +95,17 @@ void MainWindow::on_action_N_triggered()
 
 void MainWindow::on_action_O_triggered()
 {
+    if (!m_editing->mayDiscardChanges())
+        return;
     // 1. and 2. The file; a cancelled dialog changes nothing.
     const QString fileName = askOpenFileName();
     if (fileName.isEmpty())
         return;
+    openImageFile(fileName);
+}
 
+void MainWindow::openImageFile(const QString &fileName)
+{
     // 3. Its image section. An unreadable file, or one without a single image line,
     //    is reported and the editors keep what they hold.
     ImageList lines;
@@ -114,6 +124,7 @@ void MainWindow::on_action_O_triggered()
     // 4. and 5. Decode, fill every editor and show the current row's channel from the file.
     m_imageList = lines;
     loadImageListIntoEditors();
+    m_editing->imageFileOpened(fileName);
 }
 
 void MainWindow::on_action_A_triggered()
@@ -136,5 +147,7 @@ void MainWindow::on_action_A_triggered()
         const QString name = shownName(fileName);
         reportFileProblem(true, QStringLiteral("无法写入文件“%1”：%2").arg(name, result.error),
                           QStringLiteral("Cannot write the file \"%1\": %2").arg(name, result.error));
+        return;
     }
+    m_editing->imageFileSaved(fileName);
 }

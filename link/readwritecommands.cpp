@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "app/documentediting.h"
 #include "files/imagefile.h"
 #include "image/fieldvaluestore.h"
 #include "image/imagecodec.h"
@@ -25,6 +26,8 @@ void MainWindow::on_action_R_triggered()
 {
     // A transfer under way is left untouched.
     if (m_engine.rwMode() != 0)
+        return;
+    if (!m_editing->mayDiscardChanges())
         return;
     m_stepList.clear();
     m_imageList.clear();
@@ -75,6 +78,7 @@ void MainWindow::slotFinishRFlDeal(QList<QString> &blocks)
         // Show the current row as a selection would, so the next click on a channel
         // widget cannot overwrite the record just read with reset widgets.
         on_chMsgtableWidget_itemSelectionChanged();
+        m_editing->documentReplaced();
     }
     m_stepList.clear();
     m_imageList.clear();

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -30,6 +32,20 @@ extern "C" __attribute__((used)) const char *__lsan_default_options()
 {
     return "print_suppressions=0";
 }
+
+// The program's per-user settings (Recent Files) go to a folder of this test run, never to
+// the settings of the user running the tests.
+inline const QString &testUserSettingsFolder()
+{
+    static const QString folder = [] {
+        QStandardPaths::setTestModeEnabled(true);
+        const QString path = QDir::tempPath() + QStringLiteral("/kq83-test-user-%1").arg(QCoreApplication::applicationPid());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path);
+        return path;
+    }();
+    return folder;
+}
+[[maybe_unused]] static const QString &kTestUserSettingsFolder = testUserSettingsFolder();
 
 // A temporary folder made the current directory for the lifetime of the object, holding
 // copies of "./RWFdefault.ini" and "./english.qm" but no settings file.

@@ -246,9 +246,10 @@ private slots:
         QStringList menus;
         for (const QAction *action : window.menuBar()->actions())
             menus << (action->menu() ? action->menu()->objectName() : QString());
-        QCOMPARE(menus, (QStringList{"menu_F", "menu_S", "menu_P", "menu_M"}));
+        // The Edit menu (undo, redo, channel clipboard) stands right after File.
+        QCOMPARE(menus, (QStringList{"menu_F", "menu_Edit", "menu_S", "menu_P", "menu_M"}));
         QCOMPARE(names(find<QMenu>(window, "menu_F")->actions()),
-                 (QStringList{"action_N", "action_O", "-", "action_A", "-", "actionImportChannels",
+                 (QStringList{"action_N", "action_O", "actionRecentFiles", "-", "action_A", "-", "actionImportChannels",
                               "actionExportChannels", "-", "action_Q"}));
         QCOMPARE(names(find<QMenu>(window, "menu_S")->actions()), (QStringList{"-", "action_C", "action_E"}));
         QCOMPARE(names(find<QMenu>(window, "menu_P")->actions()),
