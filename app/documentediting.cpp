@@ -89,7 +89,13 @@ DocumentEditing::DocumentEditing(QMainWindow *window, FieldValueStore &store, Ho
     buildRecentFiles();
 
     auto *drops = new FileDrops(
-        window, [this](const QString &file) { openDropped(file); }, m_hooks.importCsv, this);
+        window, [this](const QString &file) { openDropped(file); },
+        [this](const QString &file) {
+            m_history->settle();
+            m_hooks.importCsv(file);
+            m_history->checkNow(placeOf(nullptr));
+        },
+        this);
     new ChannelDragDrop(
         m_channelTable, m_channelActions, [drops](const QMimeData *data) { return drops->accepts(data); },
         [drops](const QMimeData *data) { drops->drop(data); }, this);

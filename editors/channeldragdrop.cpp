@@ -74,16 +74,22 @@ QList<int> ChannelDragDrop::ownChannels(const QMimeData *data) const
     return channels;
 }
 
-void ChannelDragDrop::startDrag()
+QMimeData *ChannelDragDrop::dragMimeData(const QList<int> &channels) const
 {
-    const QList<int> channels = m_actions->selectedChannels();
-    if (channels.isEmpty())
-        return;
     QMimeData *data = m_actions->mimeDataFor(channels);
     QByteArray move = tableTag(m_table);
     for (int n : channels)
         move += ' ' + QByteArray::number(n);
     data->setData(moveMimeType(), move);
+    return data;
+}
+
+void ChannelDragDrop::startDrag()
+{
+    const QList<int> channels = m_actions->selectedChannels();
+    if (channels.isEmpty())
+        return;
+    QMimeData *data = dragMimeData(channels);
     auto *drag = new QDrag(m_table);
     drag->setMimeData(data);
     drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);

@@ -26,6 +26,8 @@ public:
 
     // The clipboard type that marks a drag started on this table, with its channels.
     static QString moveMimeType();
+    // What a drag of the channels carries: the clipboard data and the mark of this table.
+    QMimeData *dragMimeData(const QList<int> &channels) const;
     // The channel a drop at a point of the table's viewport goes before (1..129).
     int dropTarget(const QPoint &viewportPos) const;
 

@@ -104,7 +104,8 @@ QString oneLineField(QString value)
 bool isHexOfLength(const QString &value, int length)
 {
     static const QRegularExpression hex(QStringLiteral("^[0-9A-F]*$"));
-    return value.size() == length && hex.match(value).hasMatch();
+    // A field of a block that never arrived is empty; shorter values are kept as they are.
+    return value.size() <= length && hex.match(value).hasMatch();
 }
 } // namespace
 

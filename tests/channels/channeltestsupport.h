@@ -3,6 +3,7 @@
 // its channel widgets by name, image blocks edited by address, and the main window's
 // decode and encode hooks.
 
+#include "app/documentediting.h"
 #include "app/mainwindow.h"
 #include "editors/numberedtable.h"
 #include "files/imagefile.h"
@@ -118,6 +119,8 @@ public:
     {
         m_folder.writeSettings(writtenSettings("CHINESE", "480317", 1));
         window = std::make_unique<ChannelWindow>();
+        // The unsaved-changes question (tested in tests/editing) is answered Discard.
+        window->documentEditing()->setQuestionAnswerer([] { return DocumentEditing::Answer::Discard; });
         window->show();
     }
     ~Fixture()

@@ -2,6 +2,7 @@
 // Helpers for the editor tests: a main window whose dialogs are answered by the test,
 // access to the region decoders and encoders, and image file helpers.
 
+#include "app/documentediting.h"
 #include "app/mainwindow.h"
 #include "files/imagefile.h"
 #include "image/fieldvaluestore.h"
@@ -66,6 +67,9 @@ struct EditorFixture
     {
         folder.writeSettings(writtenSettings(language, password, 1));
         window = std::make_unique<ScriptedWindow>();
+        // These tests are about the commands themselves: the unsaved-changes question
+        // (tested in tests/editing) is answered Discard.
+        window->documentEditing()->setQuestionAnswerer([] { return DocumentEditing::Answer::Discard; });
     }
     ~EditorFixture() { window.reset(); }
 

@@ -2,6 +2,7 @@
 // simulated radio on a pseudo-terminal, with the protocol's real pauses.
 #include "../gui/guitestsupport.h"
 
+#include "app/documentediting.h"
 #include "app/mainwindow.h"
 #include "files/imagefile.h"
 #include "image/fieldvaluestore.h"
@@ -60,6 +61,8 @@ class TestReadWriteGui : public QObject
         {
             folder.writeSettings("[SYS]\r\nLanguage=CHINESE\r\nPassword=480317\r\nComp=1\r\nFirstRun=NO\r\n");
             window = std::make_unique<MainWindow>();
+            // The unsaved-changes question (tested in tests/editing) is answered Discard.
+            window->documentEditing()->setQuestionAnswerer([] { return DocumentEditing::Answer::Discard; });
             window->transferDisplay()->setMessageSink(
                 [this](QWidget *, const TransferMessage &m) { messages.append(m); });
         }
