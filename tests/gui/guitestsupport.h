@@ -34,18 +34,24 @@ extern "C" __attribute__((used)) const char *__lsan_default_options()
 }
 
 // The program's per-user settings (Recent Files) go to a folder of this test run, never to
-// the settings of the user running the tests.
+// the settings of the user running the tests. Set up by the first WorkFolder, once the
+// test's main has set its locale.
+inline const QString &testUserSettingsFolder();
+inline void removeTestUserSettingsFolder()
+{
+    QDir(testUserSettingsFolder()).removeRecursively();
+}
 inline const QString &testUserSettingsFolder()
 {
     static const QString folder = [] {
         QStandardPaths::setTestModeEnabled(true);
         const QString path = QDir::tempPath() + QStringLiteral("/kq83-test-user-%1").arg(QCoreApplication::applicationPid());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path);
+        qAddPostRoutine(removeTestUserSettingsFolder);
         return path;
     }();
     return folder;
 }
-[[maybe_unused]] static const QString &kTestUserSettingsFolder = testUserSettingsFolder();
 
 // A temporary folder made the current directory for the lifetime of the object, holding
 // copies of "./RWFdefault.ini" and "./english.qm" but no settings file.
@@ -55,6 +61,7 @@ public:
     WorkFolder()
         : m_previous(QDir::currentPath())
     {
+        testUserSettingsFolder();
         QFile::copy(QStringLiteral(KQ83_DEFAULT_IMAGE), m_dir.filePath(QStringLiteral("RWFdefault.ini")));
         QFile::copy(QStringLiteral(KQ83_BIN_DIR "/english.qm"), m_dir.filePath(QStringLiteral("english.qm")));
         QDir::setCurrent(m_dir.path());
