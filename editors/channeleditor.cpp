@@ -30,11 +30,23 @@ QString flagValue(const QCheckBox *box)
     return box->isChecked() ? QStringLiteral("01") : QStringLiteral("00");
 }
 
-// Selects the item whose text equals the tone's text exactly; "OFF" (index 0) when none does.
+// Selects the item that stores exactly this tone value; no item when none does, so a tone
+// outside the list is kept as it is (see toneValue) instead of showing, and saving, "OFF".
 void selectTone(QComboBox *combo, const QString &value)
 {
-    const int index = combo->findText(toneToText(value), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    combo->setCurrentIndex(index >= 0 ? index : 0);
+    const bool off = value.compare(QLatin1String("FFFF"), Qt::CaseInsensitive) == 0;
+    const QString text = off ? QStringLiteral("OFF") : toneToText(value);
+    int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0 && textToTone(combo->itemText(index)) != value.toUpper())
+        index = -1;
+    combo->setCurrentIndex(index);
+}
+
+// The tone value of a tone combo box's item; the stored value is kept while it shows none,
+// that is until the user picks a tone there.
+QString toneValue(const QComboBox *combo, const QString &stored)
+{
+    return combo->currentIndex() >= 0 ? textToTone(combo->currentText()) : stored;
 }
 
 // Selects the option whose index is the stored number; no option when the number names none.
@@ -304,8 +316,8 @@ void MainWindow::storeChannel()
 
     set(ChRxFreq, frequencyValue(ui.recFrqlineEdit->text(), bands));
     set(ChTxFreq, frequencyValue(ui.emiFrqlineEdit->text(), bands));
-    set(ChRxTone, textToTone(ui.QTDQTdeccomboBox->currentText()));
-    set(ChTxTone, textToTone(ui.QTDQTcodecomboBox->currentText()));
+    set(ChRxTone, toneValue(ui.QTDQTdeccomboBox, stored(ChRxTone)));
+    set(ChTxTone, toneValue(ui.QTDQTcodecomboBox, stored(ChTxTone)));
     set(ChDtmfSend, indexValue(ui.emiTonecomboBox, stored(ChDtmfSend)));
     set(ChBusyLock, flagValue(ui.busyBancheckBox));
     set(ChDtmfSignal, flagValue(ui.openANIcheckBox));
