@@ -388,11 +388,11 @@ void MainWindow::on_chNamelineEdit_textChanged(const QString &)
 {
     if (m_fillingEditors)
         return;
-    const int row = shownRow();
-    if (row == 0)
-        return;
     // A removed character re-enters this handler with the filtered text.
     if (applyTypingFilter(m_ui->chNamelineEdit, nameCharacters()))
+        return;
+    const int row = shownRow();
+    if (row == 0)
         return;
     // An empty row shows no name; the name is stored when the channel comes into being.
     if (isRowEmpty(row))

@@ -25,8 +25,9 @@ const int kMinus = -1;
 
 void MainWindow::on_recFrqlineEdit_textChanged(const QString &)
 {
-    // A removed character re-enters this handler with the filtered text.
-    if (applyTypingFilter(m_ui->recFrqlineEdit, frequencyCharacters()))
+    // A removed character re-enters this handler with the filtered text. A text the program
+    // shows from the store is shown as it is.
+    if (!m_fillingEditors && applyTypingFilter(m_ui->recFrqlineEdit, frequencyCharacters()))
         return;
     const int row = shownRow();
     if (row == 0)
@@ -45,12 +46,14 @@ void MainWindow::on_recFrqlineEdit_textChanged(const QString &)
 
 void MainWindow::on_emiFrqlineEdit_textChanged(const QString &)
 {
-    applyTypingFilter(m_ui->emiFrqlineEdit, frequencyCharacters());
+    if (!m_fillingEditors)
+        applyTypingFilter(m_ui->emiFrqlineEdit, frequencyCharacters());
 }
 
 void MainWindow::on_difStepemiFrqlineEdit_textChanged(const QString &)
 {
-    applyTypingFilter(m_ui->difStepemiFrqlineEdit, frequencyCharacters());
+    if (!m_fillingEditors)
+        applyTypingFilter(m_ui->difStepemiFrqlineEdit, frequencyCharacters());
 }
 
 void MainWindow::on_recFrqlineEdit_editingFinished()

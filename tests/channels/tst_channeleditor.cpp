@@ -5,6 +5,8 @@
 
 #include "image/regionvalues.h"
 
+#include "../gui/pastedtext.h"
+
 #include <QAction>
 
 using namespace ChannelTest;
@@ -493,19 +495,27 @@ private slots:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("mode"); // what makes the field editable
+        QTest::addColumn<QString>("how"); // typed, pasted over the text, or dropped into the emptied field
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("receive") << "recFrqlineEdit" << "none" << "14x5.a5" << "145.5";
-        QTest::newRow("receive, other characters") << "recFrqlineEdit" << "none" << "1-4,5 6" << "1456";
-        QTest::newRow("transmit") << "emiFrqlineEdit" << "sep" << "43y3.Z5" << "433.5";
-        QTest::newRow("offset") << "difStepemiFrqlineEdit" << "pos" << "1.z5" << "1.5";
-        QTest::newRow("receive, non-ASCII") << "recFrqlineEdit" << "none" << QString::fromUtf8("14５5") << "145";
+        QTest::newRow("receive") << "recFrqlineEdit" << "none" << "type" << "14x5.a5" << "145.5";
+        QTest::newRow("receive, other characters") << "recFrqlineEdit" << "none" << "type" << "1-4,5 6" << "1456";
+        QTest::newRow("transmit") << "emiFrqlineEdit" << "sep" << "type" << "43y3.Z5" << "433.5";
+        QTest::newRow("offset") << "difStepemiFrqlineEdit" << "pos" << "type" << "1.z5" << "1.5";
+        QTest::newRow("receive, non-ASCII") << "recFrqlineEdit" << "none" << "type" << QString::fromUtf8("14５5")
+                                            << "145";
+        QTest::newRow("receive, pasted") << "recFrqlineEdit" << "none" << "paste" << "1a45.5b" << "145.5";
+        QTest::newRow("receive, pasted non-ASCII") << "recFrqlineEdit" << "none" << "paste"
+                                                   << QString::fromUtf8("14５.5") << "14.5";
+        QTest::newRow("transmit, dropped") << "emiFrqlineEdit" << "sep" << "drop" << "433,5 MHz" << "4335";
+        QTest::newRow("offset, pasted") << "difStepemiFrqlineEdit" << "pos" << "paste" << "-0.6" << "0.6";
     }
 
     void typingFilters()
     {
         QFETCH(QString, field);
         QFETCH(QString, mode);
+        QFETCH(QString, how);
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         Fixture f;
@@ -516,8 +526,16 @@ private slots:
             f.radio("posDifFrqradioButton")->click();
         QLineEdit *edit = f.window->findChild<QLineEdit *>(field);
         QVERIFY(edit->isEnabled());
-        Fixture::type(edit, typed, false);
+        if (how == QLatin1String("paste")) {
+            pasteText(edit, typed);
+        } else if (how == QLatin1String("drop")) {
+            edit->clear();
+            dropText(edit, typed);
+        } else {
+            Fixture::type(edit, typed, false);
+        }
         QCOMPARE(edit->text(), shown);
+        QCOMPARE(edit->cursorPosition(), shown.size());
     }
 
     void languageSwitchKeepsChannels()

@@ -34,7 +34,7 @@ private slots:
     void receiveFinished_data()
     {
         QTest::addColumn<QString>("entered");
-        QTest::addColumn<bool>("pasted"); // set as a paste would, past the typing filter
+        QTest::addColumn<bool>("pasted"); // set as a paste would, all at once
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("warned");
@@ -49,7 +49,7 @@ private slots:
         QTest::newRow("nine nines") << "999999999" << false << "136.00000" << "13600000" << true;
         QTest::newRow("point only") << "." << false << "136.00000" << "13600000" << true;
         QTest::newRow("exponent") << "1e9" << true << "136.00000" << "13600000" << true;
-        QTest::newRow("exponent in band") << "1.45e2" << true << "145.00000" << "14500000" << false;
+        QTest::newRow("pasted with a blank inside") << "1 45.5" << true << "145.50000" << "14550000" << false;
         QTest::newRow("two points") << "14.5.5" << true << "136.00000" << "13600000" << true;
         QTest::newRow("long digits") << "99999999999999999999" << true << "136.00000" << "13600000" << true;
     }
