@@ -214,14 +214,10 @@ void MainWindow::showChannel(int row)
         } else {
             ui.sepcheckBox->setChecked(false);
             setDirectionButtons(true, false);
-            const double receive = ui.recFrqlineEdit->text().toDouble();
-            const double transmit = ui.emiFrqlineEdit->text().toDouble();
-            double offset = receive - transmit;
             if (direction == 2) {
                 ui.posDifFrqradioButton->setChecked(true);
                 ui.emiFrqlineEdit->setEnabled(false);
                 ui.difStepemiFrqlineEdit->setEnabled(true);
-                offset = transmit - receive;
             } else if (direction == 1) {
                 ui.negDifFrqradioButton->setChecked(true);
                 ui.emiFrqlineEdit->setEnabled(false);
@@ -231,8 +227,11 @@ void MainWindow::showChannel(int row)
                 ui.emiFrqlineEdit->setEnabled(false);
                 ui.difStepemiFrqlineEdit->setEnabled(false);
             }
-            // The field keeps its first five characters: 5 MHz shows as 5.000.
-            ui.difStepemiFrqlineEdit->setText(QString::asprintf("%lf", offset));
+            // The field keeps its first five characters: 5 MHz shows as 5.000. It stays empty
+            // when the stored transmit frequency lies on the other side of the receive
+            // frequency (never a negative offset); the transmit field shows what is stored.
+            ui.difStepemiFrqlineEdit->setText(
+                shownOffset(ui.recFrqlineEdit->text(), ui.emiFrqlineEdit->text(), direction));
         }
         m_fillingEditors = false;
         return;

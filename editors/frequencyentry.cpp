@@ -3,7 +3,8 @@
 // the band limits and the channel step grid, the transmit frequency follows the receive
 // frequency through the offset, and the result is stored at once. A finished frequency
 // outside both bands is replaced by the lower edge of band A, the field shows the
-// replacement and one warning says so.
+// replacement and one warning says so. Only an entry the user changed is finished, so the
+// transmit frequency moves only when the receive frequency, the offset or the direction does.
 
 #include "app/mainwindow.h"
 #include "ui_mainwindow.h"
@@ -59,6 +60,11 @@ void MainWindow::on_difStepemiFrqlineEdit_textChanged(const QString &)
 void MainWindow::on_recFrqlineEdit_editingFinished()
 {
     Ui::MainWindow &ui = *m_ui;
+    // 0. Only an entry the user changed is finished: merely leaving the field, or Qt reporting
+    //    one entry twice (Return, then leaving), moves neither frequency of the channel.
+    if (!ui.recFrqlineEdit->isModified())
+        return;
+
     // 1. An emptied receive frequency closes the channel.
     if (ui.recFrqlineEdit->text().isEmpty()) {
         ui.OCchcheckBox->setChecked(false);
@@ -70,9 +76,6 @@ void MainWindow::on_recFrqlineEdit_editingFinished()
         return;
 
     // 2. Band rule and step grid; a channel typed into an empty row comes into being here.
-    //    Qt may report one entry twice (Return, then leaving the field): only an entry the
-    //    user has edited since the field was last set warns.
-    const bool edited = ui.recFrqlineEdit->isModified();
     const BandLimits bands = shownBands(ui);
     const QString before = ui.recFrqlineEdit->text();
     const bool inBand = frequencyInBands(before, bands);
@@ -93,32 +96,32 @@ void MainWindow::on_recFrqlineEdit_editingFinished()
     storeChannel();
     if (creating)
         storeChannelName();
-    if (edited && (!inBand || !transmitInBand))
+    if (!inBand || !transmitInBand)
         showBandWarning();
 }
 
 void MainWindow::on_emiFrqlineEdit_editingFinished()
 {
-    if (shownRow() == 0)
+    // Only an entry the user changed is finished (see the receive frequency).
+    if (shownRow() == 0 || !m_ui->emiFrqlineEdit->isModified())
         return;
-    const bool edited = m_ui->emiFrqlineEdit->isModified();
     const BandLimits bands = shownBands(*m_ui);
     const QString before = m_ui->emiFrqlineEdit->text();
     const bool inBand = frequencyInBands(before, bands);
     m_ui->emiFrqlineEdit->setText(snapFrequency(before, bands));
     storeChannel();
-    if (edited && !inBand)
+    if (!inBand)
         showBandWarning();
 }
 
 void MainWindow::on_difStepemiFrqlineEdit_editingFinished()
 {
-    if (m_fillingEditors)
+    // Only an offset the user changed moves the transmit frequency (see the receive frequency).
+    if (m_fillingEditors || !m_ui->difStepemiFrqlineEdit->isModified())
         return;
-    const bool edited = m_ui->difStepemiFrqlineEdit->isModified();
     const bool transmitInBand = finishOffset();
     storeChannel();
-    if (edited && !transmitInBand)
+    if (!transmitInBand)
         showBandWarning();
 }
 

@@ -326,6 +326,69 @@ private slots:
         QCOMPARE(fieldStore().value(Slots::name(9)), QStringLiteral("52505400000000"));
     }
 
+    // A shown offset is never negative, and finishing a field the user did not change moves
+    // no frequency: the transmit frequency moves only when receive, offset or direction do.
+    void unchangedEntriesKeepTheChannel_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("offset");
+        QTest::newRow("plus, transmit replaced by band A's edge") << "00003017 00006013 FFFF FFFF FF 3B 42 FF" << "";
+        QTest::newRow("minus, transmit above receive") << "00005014 00000015 FFFF FFFF FF 3B 41 FF" << "";
+        QTest::newRow("none, transmit differs") << "00005014 00000015 FFFF FFFF FF 3B 40 FF" << "";
+        QTest::newRow("plus, offset off the 50 kHz grid") << "00005014 50125614 FFFF FFFF FF 3B 42 FF" << "0.612";
+        QTest::newRow("separate, transmit off the grid") << "00005014 70005014 FFFF FFFF FF 3B 43 FF" << "0.00";
+    }
+
+    void unchangedEntriesKeepTheChannel()
+    {
+        QFETCH(QString, record);
+        QFETCH(QString, offset);
+        Fixture f;
+        ImageList lines = defaultImage();
+        setBlockData(lines, recordAddress(1), record);
+        f.load(lines);
+        f.select(1);
+        const QStringList before = channelSlots(1);
+        QCOMPARE(f.edit("difStepemiFrqlineEdit")->text(), offset);
+
+        // Return in every field that takes input, then leaving it, as a user passing through.
+        for (const char *field : {"recFrqlineEdit", "difStepemiFrqlineEdit", "emiFrqlineEdit"}) {
+            QLineEdit *edit = f.edit(field);
+            if (!edit->isEnabled())
+                continue;
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_Return);
+            emit edit->editingFinished();
+        }
+        QCOMPARE(channelSlots(1), before);
+        QCOMPARE(f.edit("difStepemiFrqlineEdit")->text(), offset);
+        QVERIFY(f.boxes.titles.isEmpty());
+        // Saving finishes the focused field's pending entry; there is none.
+        QCOMPARE(blockData(f.save(), recordAddress(1)).left(16), QString(record).remove(QLatin1Char(' ')).left(16));
+        QCOMPARE(channelSlots(1), before);
+    }
+
+    // Once the user changes the receive frequency of such a channel, transmit follows it again.
+    void receiveChangedAfterReplacedTransmit()
+    {
+        Fixture f;
+        showChannel1(f);
+        Fixture::type(f.edit("recFrqlineEdit"), QStringLiteral("173"));
+        f.radio("posDifFrqradioButton")->click(); // 178 MHz is out of band: band A's edge
+        QCOMPARE(f.boxes.titles.size(), 1);
+        QCOMPARE(stored(ChTxFreq), QStringLiteral("13600000"));
+        f.select(2);
+        f.select(1);
+        QCOMPARE(f.edit("emiFrqlineEdit")->text(), QStringLiteral("136.00000"));
+        QCOMPARE(f.edit("difStepemiFrqlineEdit")->text(), QString());
+        Fixture::type(f.edit("recFrqlineEdit"), QStringLiteral("150"));
+        QCOMPARE(f.edit("difStepemiFrqlineEdit")->text(), QStringLiteral("0.000"));
+        QCOMPARE(f.edit("emiFrqlineEdit")->text(), QStringLiteral("150.00000"));
+        QCOMPARE(stored(ChTxFreq), QStringLiteral("15000000"));
+        QCOMPARE(stored(ChOffsetDir), QStringLiteral("02"));
+        QCOMPARE(f.boxes.titles.size(), 1);
+    }
+
     void warningOnlyForChannels()
     {
         Fixture f;
