@@ -313,8 +313,15 @@ void MainWindow::storeChannel()
     else if (ui.negDifFrqradioButton->isChecked())
         direction = 1;
 
-    set(ChRxFreq, frequencyValue(ui.recFrqlineEdit->text(), bands));
-    set(ChTxFreq, frequencyValue(ui.emiFrqlineEdit->text(), bands));
+    // A frequency is written from its field only when the field no longer shows the stored
+    // value, so a stored frequency outside the bands survives edits of the channel's other
+    // fields; the band rule replaces it once the user enters a frequency there.
+    const auto frequency = [&](int k, const QLineEdit *field) {
+        const QString text = field->text();
+        return text == freqDigitsToText(stored(k)) ? stored(k) : frequencyValue(text, bands);
+    };
+    set(ChRxFreq, frequency(ChRxFreq, ui.recFrqlineEdit));
+    set(ChTxFreq, frequency(ChTxFreq, ui.emiFrqlineEdit));
     set(ChRxTone, toneValue(ui.QTDQTdeccomboBox, stored(ChRxTone)));
     set(ChTxTone, toneValue(ui.QTDQTcodecomboBox, stored(ChTxTone)));
     set(ChDtmfSend, indexValue(ui.emiTonecomboBox, stored(ChDtmfSend)));

@@ -326,8 +326,9 @@ private slots:
         QCOMPARE(fieldStore().value(Slots::name(9)), QStringLiteral("52505400000000"));
     }
 
-    // A shown offset is never negative, and finishing a field the user did not change moves
-    // no frequency: the transmit frequency moves only when receive, offset or direction do.
+    // A shown offset is never negative, and neither finishing a field the user did not change
+    // nor editing another field moves a frequency: transmit moves only when receive, offset
+    // or direction do, and a stored frequency outside the bands stays until one is entered.
     void unchangedEntriesKeepTheChannel_data()
     {
         QTest::addColumn<QString>("record");
@@ -337,6 +338,8 @@ private slots:
         QTest::newRow("none, transmit differs") << "00005014 00000015 FFFF FFFF FF 3B 40 FF" << "";
         QTest::newRow("plus, offset off the 50 kHz grid") << "00005014 50125614 FFFF FFFF FF 3B 42 FF" << "0.612";
         QTest::newRow("separate, transmit off the grid") << "00005014 70005014 FFFF FFFF FF 3B 43 FF" << "0.00";
+        QTest::newRow("separate, transmit outside the bands") << "00005014 00000050 FFFF FFFF FF 3B 43 FF" << "0.00";
+        QTest::newRow("none, both outside the bands") << "00000030 00000030 FFFF FFFF FF 3B 40 FF" << "0.000";
     }
 
     void unchangedEntriesKeepTheChannel()
@@ -360,6 +363,9 @@ private slots:
             QTest::keyClick(edit, Qt::Key_Return);
             emit edit->editingFinished();
         }
+        // Another field of the channel changes, and changes back.
+        f.check("bandWcheckBox")->click();
+        f.check("bandWcheckBox")->click();
         QCOMPARE(channelSlots(1), before);
         QCOMPARE(f.edit("difStepemiFrqlineEdit")->text(), offset);
         QVERIFY(f.boxes.titles.isEmpty());
