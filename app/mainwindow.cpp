@@ -10,6 +10,7 @@
 #include "image/imagecodec.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
@@ -48,6 +49,10 @@ MainWindow::MainWindow(QWidget *parent)
 
     // 2. All widgets with their Chinese texts; tab 1 current; handlers connected by name.
     m_ui->setupUi(this);
+    // A language switch renames the options: every combo box fits its longest option each
+    // time its options change, not only as they were when it was first shown.
+    for (QComboBox *combo : findChildren<QComboBox *>())
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     // 3. The three numbered tables with Chinese headers, then an empty channel editor.
     setupTables();
