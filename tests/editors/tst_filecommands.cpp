@@ -315,6 +315,30 @@ private slots:
         QCOMPARE(saveAs("after-chinese.ini"), saved);
     }
 
+    void damagedDigitsStayChannels()
+    {
+        // Channel 1 receives and transmits on digits that overflow a number (bytes 99 E9 34 12),
+        // channel 2 transmits on them: both are listed, shown as they stand and saved unchanged.
+        ImageList lines = withBlockData(defaultImageLines(), 0x0010, QStringLiteral("99E9341299E93412FFFFFFFFFFFFDCFF"));
+        lines = withBlockData(lines, 0x0020, QStringLiteral("0000561499E93412FFFFFFFFFFFFDFFF"));
+        lines = withBlockData(lines, 0x08D0, QStringLiteral("44414D41474544FF000000000000FFFF"));
+        QVERIFY(writeBytes(path("damaged.ini"), imageFileBytes(lines)));
+        window().openAnswers = QStringList{path("damaged.ini")};
+        trigger("action_O");
+
+        auto *channels = m_fixture->find<QTableWidget>("chMsgtableWidget");
+        QCOMPARE(channels->item(1, 1)->text(), QStringLiteral("123.4E999"));
+        QCOMPARE(channels->item(1, 2)->text(), QStringLiteral("DAMAGED"));
+        QCOMPARE(edit("recFrqlineEdit")->text(), QStringLiteral("123.4E999"));
+        QCOMPARE(edit("emiFrqlineEdit")->text(), QStringLiteral("123.4E999"));
+        channels->selectRow(2);
+        QCOMPARE(edit("recFrqlineEdit")->text(), QStringLiteral("145.60000"));
+        QCOMPARE(edit("emiFrqlineEdit")->text(), QStringLiteral("123.4E999"));
+        channels->selectRow(1);
+
+        QCOMPARE(saveAs("damaged-copy.ini"), imageFileBytes(lines));
+    }
+
     void openShowsCurrentChannelWithoutCreatingOne()
     {
         // The fixture's channel 1 is shown after Open, as a selection of row 1 shows it.
