@@ -229,6 +229,17 @@ private slots:
             QCOMPARE(blockData(saved, address), blockData(damaged, address));
     }
 
+    void longLinesLoadAsImageLines()
+    {
+        // Lines followed by their checksum or by a blank show as the 40-character lines do.
+        QByteArray bytes;
+        for (const QString &line : lines(m_fixture))
+            bytes += line.toLatin1() + (line.size() == 40 ? "C3 \n" : "\n");
+        const CliRun run = cli({"show", writeFile("long-lines.ini", bytes)});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.out, cli({"show", m_fixture}).out);
+    }
+
     void showJson_data()
     {
         QTest::addColumn<QString>("image");

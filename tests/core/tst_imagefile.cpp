@@ -35,6 +35,16 @@ private slots:
             << QByteArray("A\n[default end] \nB\n[default end]\nC") << QStringList{"A", "[default end] ", "B"};
         QTest::newRow("blank lines kept") << QByteArray("A\n\n  B \n") << QStringList{"A", "", "  B "};
         QTest::newRow("empty file") << QByteArray() << QStringList{};
+        // Characters 8-39 are the data whatever follows: a trailing blank, a radio read's checksum.
+        const QByteArray line = "57001010FFFFFFFFFFFFFFFFFFFFFFFFFFFFDCFF";
+        const QString text = QString::fromLatin1(line);
+        QTest::newRow("trailing blank") << line + " \r\n" << QStringList{text};
+        QTest::newRow("checksum digits") << line + "C1\r\n" << QStringList{text};
+        QTest::newRow("text after a blank") << line + "\t; channel 1\n" << QStringList{text};
+        QTest::newRow("short line kept") << line.left(30) + "\n" << QStringList{text.left(30)};
+        QTest::newRow("long line without 40 hex digits kept")
+            << QByteArray("5700 1010FFFFFFFFFFFFFFFFFFFFFFFFFFFFDCFF00\n")
+            << QStringList{QStringLiteral("5700 1010FFFFFFFFFFFFFFFFFFFFFFFFFFFFDCFF00")};
     }
 
     void sections()

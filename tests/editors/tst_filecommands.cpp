@@ -4,6 +4,7 @@
 
 #include "image/imagecodec.h"
 #include "image/imagesave.h"
+#include "link/protocolsteps.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -157,6 +158,30 @@ private slots:
         window().openAnswers = QStringList{path("fixture-copy.ini")};
         trigger("action_O");
         QCOMPARE(editorValues(), shown);
+    }
+
+    void openLongLinesAsTheirImageLines()
+    {
+        // Lines followed by their checksum (as a radio read delivers them) or by a blank load
+        // exactly as the 40-character lines do.
+        QByteArray bytes;
+        int i = 0;
+        for (const QString &line : fileImage(kFixture))
+            bytes += (i++ % 2 ? appendChecksum(line).toUpper() : line + QLatin1Char(' ')).toLatin1() + "\r\n";
+        QVERIFY(writeBytes(path("long-lines.ini"), bytes));
+
+        window().openAnswers = QStringList{kFixture};
+        trigger("action_O");
+        const QStringList shown = editorValues();
+        const FieldValueStore store = fieldStore();
+        trigger("action_N");
+
+        ModalAnswerer answerer;
+        window().openAnswers = QStringList{path("long-lines.ini")};
+        trigger("action_O");
+        QVERIFY(answerer.texts.isEmpty());
+        QCOMPARE(editorValues(), shown);
+        QVERIFY(fieldStore() == store);
     }
 
     void openFailureKeepsEditors_data()
