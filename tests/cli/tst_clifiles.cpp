@@ -229,6 +229,46 @@ private slots:
             QCOMPARE(blockData(saved, address), blockData(damaged, address));
     }
 
+    void showPrintsWhatASaveWrites()
+    {
+        // Codes longer than the editors hold (PTT-ID and auto-dial 18-20 digits, stun 15, ID
+        // code 6), and a name and boot message with control characters.
+        ImageList l = lines(QStringLiteral(KQ83_DEFAULT_IMAGE));
+        l = withBlock(l, 0x0010, QStringLiteral("0025814300258143FFFFFFFFFFFFDCFF"));
+        l = withBlock(l, 0x08D0, QStringLiteral("410A4209430D5CFF000000000000FFFF"));
+        l = withBlock(l, 0x0848, QStringLiteral("4B0A38332020FFFF1360174040004800"));
+        l = withBlock(l, 0x0D40, QStringLiteral("12345678901234567890FFFFFFFFFF14"));
+        l = withBlock(l, 0x0D80, QStringLiteral("123456789012345678FFFFFFFFFFFF12"));
+        l = withBlock(l, 0x0E00, QStringLiteral("0102030405060708090001020304050F"));
+        l = withBlock(l, 0x0E20, QStringLiteral("1A2B3CFFFFFFFFFFFFFFFFFFFFFFFFFF"));
+        QVERIFY(writeImageFile(path("long-codes.ini"), l).ok);
+
+        const CliRun run = cli({"show", path("long-codes.ini")});
+        QCOMPARE(run.code, 0);
+        const QStringList out = QString::fromUtf8(run.out).split(QLatin1Char('\n'));
+        // The channel stays on one line, its name escaped.
+        QCOMPARE(out.value(0), QStringLiteral("Channels: 1 of 128 in use"));
+        QVERIFY2(out.value(2).startsWith(QStringLiteral("  001  \"A\\nB\\tC\\r\\\\\"  438.12500  438.12500")),
+                 qPrintable(out.value(2)));
+        QCOMPARE(out.value(3), QString());
+        QVERIFY(out.contains(QStringLiteral("Boot message: \"K\\n83  \"")));
+        // Codes as the DTMF editor holds them.
+        QVERIFY(out.contains(QStringLiteral("DTMF: PTT-ID start \"1234567890123456\", PTT-ID end \"\", ID code \"1A2\", "
+                                            "stun code \"1234567890\", kill code \"\", group call off")));
+        QVERIFY(out.contains(QStringLiteral("Auto-dial: 1: 1234567890123456")));
+
+        const CliRun json = cli({"show", "--json", path("long-codes.ini")});
+        QVERIFY(json.out.contains("\"pttIdStart\": \"1234567890123456\""));
+        QVERIFY(json.out.contains("\"idCode\": \"1A2\""));
+        QVERIFY(json.out.contains("\"stunCode\": \"1234567890\""));
+        QVERIFY(json.out.contains("\"autoDial\": [\"1234567890123456\""));
+
+        // A saved copy shows exactly the same.
+        QVERIFY(writeImageFile(path("long-codes-saved.ini"), imageForSave(l, lines(QStringLiteral(KQ83_DEFAULT_IMAGE)))).ok);
+        QCOMPARE(cli({"show", path("long-codes-saved.ini")}).out, run.out);
+        QCOMPARE(cli({"show", "--json", path("long-codes-saved.ini")}).out, json.out);
+    }
+
     void longLinesLoadAsImageLines()
     {
         // Lines followed by their checksum or by a blank show as the 40-character lines do.
