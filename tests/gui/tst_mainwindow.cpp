@@ -211,7 +211,14 @@ private slots:
         MainWindow window;
         QCOMPARE(answerer.titles.size(), 1);
         QCOMPARE(window.languageLetter(), QChar('c'));
+        // Closing says once, in Chinese, which file could not be saved and why.
         closeWindow(window);
+        find<QAction>(window, "action_Q")->trigger();
+        clearPendingQuit();
+        QCOMPARE(answerer.texts.size(), 2);
+        const QString name = QDir::toNativeSeparators(QFileInfo(folder.filePath(QStringLiteral("SYS_CONFIG.ini"))).absoluteFilePath());
+        QCOMPARE(answerer.texts.at(1), QStringLiteral("无法保存设置文件“%1”：这是一个文件夹，不是文件。\n"
+                                                      "所选的语言、密码和串口在下次启动时不会保留。").arg(name));
         QVERIFY(QFileInfo(folder.filePath(QStringLiteral("SYS_CONFIG.ini"))).isDir());
     }
 
