@@ -368,7 +368,8 @@ CsvImportReport importChannelsFromFile(const QString &fileName, FieldValueStore 
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         CsvImportReport report;
-        report.error = QStringLiteral("cannot read %1: %2").arg(fileName, file.errorString());
+        report.readError = file.errorString();
+        report.error = QStringLiteral("cannot read %1: %2").arg(fileName, report.readError);
         return report;
     }
     const QByteArray bytes = file.read(MaxCsvFileSize + 1);

@@ -1,4 +1,5 @@
 // Reading image sections and text lines, and writing image files safely.
+#include "files/fileproblem.h"
 #include "files/imagefile.h"
 
 #include <QTemporaryDir>
@@ -94,6 +95,33 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray(r.ok ? "NEW\r\n" : "OLD\r\n"));
         QVERIFY(!writeImageFile(m_dir.filePath(QStringLiteral("no/such/dir/x.ini")), {QStringLiteral("A")}).ok);
+    }
+
+    void problemReasons_data()
+    {
+        QTest::addColumn<QString>("file"); // in the test folder; empty: a file that does not exist
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("chinese");
+        QTest::newRow("permission denied") << "" << "Permission denied" << "没有访问权限";
+        QTest::newRow("not permitted") << "" << "Operation not permitted" << "没有访问权限";
+        QTest::newRow("read-only") << "" << "Read-only file system" << "磁盘或文件夹是只读的";
+        QTest::newRow("disk full") << "" << "No space left on device" << "磁盘空间已满";
+        QTest::newRow("quota") << "" << "Disk quota exceeded" << "磁盘空间已满";
+        QTest::newRow("not found") << "" << "No such file or directory" << "找不到该文件或文件夹";
+        QTest::newRow("is a folder") << "" << "Is a directory" << "这是一个文件夹，不是文件";
+        QTest::newRow("a folder, however worded") << "." << "Unknown error" << "这是一个文件夹，不是文件";
+        QTest::newRow("other causes keep the system text") << "" << "Input/output error" << "Input/output error";
+    }
+
+    void problemReasons()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, system);
+        QFETCH(QString, chinese);
+        const QString path = m_dir.filePath(file.isEmpty() ? QStringLiteral("none.ini") : file);
+        QCOMPARE(fileProblemReason(path, system, true), chinese);
+        // English messages keep the system's own words.
+        QCOMPARE(fileProblemReason(path, system, false), system);
     }
 
     void hugeFileIsRefused()

@@ -253,7 +253,9 @@ private slots:
             window().saveAnswers = QStringList{fileName};
             trigger("action_A");
             QCOMPARE(answerer.icons, QList<QMessageBox::Icon>{QMessageBox::Critical});
-            QVERIFY2(answerer.texts.value(0).contains(QDir::toNativeSeparators(fileName)), qPrintable(answerer.texts.value(0)));
+            // The Chinese message says the cause in Chinese.
+            QCOMPARE(answerer.texts.value(0),
+                     QStringLiteral("无法写入文件“%1”：找不到该文件或文件夹").arg(QDir::toNativeSeparators(fileName)));
             QVERIFY(!QFile::exists(fileName));
         }
         // Nothing to write (the default image went missing): the existing file stays as it was.

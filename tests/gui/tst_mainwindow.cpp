@@ -557,6 +557,9 @@ private slots:
         QCOMPARE(find<QGroupBox>(window, "groupBox")->title(), QStringLiteral("Frequency"));
         QCOMPARE(find<QLabel>(window, "label")->text(), QStringLiteral("RX Freq[MHZ]"));
         QCOMPARE(find<QCheckBox>(window, "OCchcheckBox")->text(), QStringLiteral("Channel On/Off"));
+        // The backlight group and its switch are told apart.
+        QCOMPARE(find<QGroupBox>(window, "groupBox_13")->title(), QStringLiteral("Backlight"));
+        QCOMPARE(find<QLabel>(window, "label_47")->text(), QStringLiteral("Light Switch"));
         // While English is on, other texts of the window translate too.
         QCOMPARE(QCoreApplication::translate("MainWindow", "输入信息"), QStringLiteral("Input information"));
 
@@ -585,6 +588,9 @@ private slots:
         QTest::newRow("squelch") << "SQclasscomboBox" << numbered("%d", 0, 9);
         QTest::newRow("power") << "emiPowcomboBox" << QStringList{"Low", "Middle", "High"};
         QTest::newRow("backlight") << "autoLigcomboBox" << QStringList{"Auto", "On", "Off"};
+        // The power-on display's first option is not the A/B channels' frequency mode.
+        QTest::newRow("power-on display") << "bootShowModcomboBox" << QStringList{"Full", "Voltage", "Message"};
+        QTest::newRow("A channel mode") << "aBandcomboBox" << QStringList{"Frequency", "Memory", "Channel"};
         QTest::newRow("voice") << "vioTonecomboBox" << QStringList{"Off", "Chinese", "English"};
         QTest::newRow("group call") << "grCallCodecomboBox" << QStringList{"Off", "A", "B", "C", "D", "*", "#"};
     }
