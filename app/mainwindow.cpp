@@ -5,12 +5,15 @@
 #include "app/settingsfile.h"
 #include "editors/numberedtable.h"
 #include "editors/tonelists.h"
+#include "files/fileproblem.h"
 #include "files/imagefile.h"
 #include "image/fieldvaluestore.h"
 #include "image/imagecodec.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
@@ -213,8 +216,25 @@ void MainWindow::saveSettings()
     settings.password = m_password;
     // The engine's port: the preferred one, or after a transfer the port last tried.
     settings.port = quint16(m_engine.compNum());
-    // A file that cannot be written is left as it was; quitting goes on all the same.
-    saveSettingsFile(kSettingsFile, settings);
+    // A read-only folder holding a writable file is rewritten in place. A file that cannot be
+    // written at all is left as it was and reported once; quitting goes on all the same.
+    QString error;
+    if (saveSettingsFile(kSettingsFile, settings, &error) || m_settingsProblemShown)
+        return;
+    m_settingsProblemShown = true;
+    const bool english = m_language.toUpper() == QLatin1Char('E');
+    const QString name = QDir::toNativeSeparators(QFileInfo(kSettingsFile).absoluteFilePath());
+    const QString reason = fileProblemReason(kSettingsFile, error, !english);
+    if (english) {
+        QMessageBox::warning(this, QStringLiteral("Settings"),
+                             QStringLiteral("Cannot save the settings file \"%1\": %2.\nThe language, password and "
+                                            "serial port chosen are not kept for the next start.")
+                                 .arg(name, reason));
+    } else {
+        QMessageBox::warning(this, QStringLiteral("设置"),
+                             QStringLiteral("无法保存设置文件“%1”：%2。\n所选的语言、密码和串口在下次启动时不会保留。")
+                                 .arg(name, reason));
+    }
 }
 
 void MainWindow::applyStartLanguage()

@@ -14,7 +14,7 @@
 #include "image/fieldcodec.h"
 #include "image/fieldvaluestore.h"
 
-#include <QDebug>
+#include "editors/logcategories.h"
 #include <QMessageBox>
 
 using namespace ChannelEditor;
@@ -80,9 +80,9 @@ void MainWindow::on_recFrqlineEdit_editingFinished()
     const QString before = ui.recFrqlineEdit->text();
     const bool inBand = frequencyInBands(before, bands);
     const QString after = snapFrequency(before, bands);
-    qDebug() << "strTemp0=" << before;
+    qCDebug(lcFrequency) << "strTemp0=" << before;
     ui.recFrqlineEdit->setText(after);
-    qDebug() << "strTemp1=" << after;
+    qCDebug(lcFrequency) << "strTemp1=" << after;
 
     // 3. With an offset the transmit frequency is worked out again.
     bool transmitInBand = true;

@@ -3,6 +3,7 @@
 
 #include "app/mainwindow.h"
 
+#include "files/fileproblem.h"
 #include "files/imagefile.h"
 #include "image/fieldvaluestore.h"
 #include "image/imagecodec.h"
@@ -134,7 +135,7 @@ void MainWindow::on_action_A_triggered()
     const FileWriteResult result = writeImageFile(fileName, rebuilt);
     if (!result.ok) {
         const QString name = shownName(fileName);
-        reportFileProblem(true, QStringLiteral("无法写入文件“%1”：%2").arg(name, result.error),
+        reportFileProblem(true, QStringLiteral("无法写入文件“%1”：%2").arg(name, fileProblemReason(fileName, result.error, true)),
                           QStringLiteral("Cannot write the file \"%1\": %2").arg(name, result.error));
     }
 }

@@ -154,6 +154,33 @@ private slots:
         QVERIFY(f.boxes.titles.isEmpty());
     }
 
+    void debugLinesOnlyWhenTheirCategoryIsOn()
+    {
+        // Every message of the program while an entry is finished, with its category.
+        Fixture f;
+        showChannel1(f);
+        static QStringList messages;
+        messages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &context, const QString &text) {
+                messages << QString::fromLatin1(context.category) + QStringLiteral(": ") + text;
+            });
+        Fixture::type(f.edit("recFrqlineEdit"), QStringLiteral("145.12345"));
+        const QStringList quiet = messages;
+
+        // QT_LOGGING_RULES turns the two lines on, in their own category.
+        QLoggingCategory::setFilterRules(QStringLiteral("kq83.frequency.debug=true"));
+        messages.clear();
+        Fixture::type(f.edit("recFrqlineEdit"), QStringLiteral("438.125"));
+        const QStringList verbose = messages;
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(previous);
+
+        QCOMPARE(quiet, QStringList());
+        QCOMPARE(verbose, (QStringList{"kq83.frequency: strTemp0= \"438.125\"",
+                                       "kq83.frequency: strTemp1= \"438.12500\""}));
+    }
+
     void separateSwitchedOff()
     {
         Fixture f;

@@ -272,7 +272,14 @@ private slots:
         MainWindow window;
         QCOMPARE(answerer.titles.size(), 1);
         QCOMPARE(window.languageLetter(), QChar('c'));
+        // Closing says once, in Chinese, which file could not be saved and why.
         closeWindow(window);
+        find<QAction>(window, "action_Q")->trigger();
+        clearPendingQuit();
+        QCOMPARE(answerer.texts.size(), 2);
+        const QString name = QDir::toNativeSeparators(QFileInfo(folder.filePath(QStringLiteral("SYS_CONFIG.ini"))).absoluteFilePath());
+        QCOMPARE(answerer.texts.at(1), QStringLiteral("无法保存设置文件“%1”：这是一个文件夹，不是文件。\n"
+                                                      "所选的语言、密码和串口在下次启动时不会保留。").arg(name));
         QVERIFY(QFileInfo(folder.filePath(QStringLiteral("SYS_CONFIG.ini"))).isDir());
     }
 
@@ -611,6 +618,9 @@ private slots:
         QCOMPARE(find<QGroupBox>(window, "groupBox")->title(), QStringLiteral("Frequency"));
         QCOMPARE(find<QLabel>(window, "label")->text(), QStringLiteral("RX Freq[MHZ]"));
         QCOMPARE(find<QCheckBox>(window, "OCchcheckBox")->text(), QStringLiteral("Channel On/Off"));
+        // The backlight group and its switch are told apart.
+        QCOMPARE(find<QGroupBox>(window, "groupBox_13")->title(), QStringLiteral("Backlight"));
+        QCOMPARE(find<QLabel>(window, "label_47")->text(), QStringLiteral("Light Switch"));
         // While English is on, other texts of the window translate too.
         QCOMPARE(QCoreApplication::translate("MainWindow", "输入信息"), QStringLiteral("Input information"));
 
@@ -639,6 +649,9 @@ private slots:
         QTest::newRow("squelch") << "SQclasscomboBox" << numbered("%d", 0, 9);
         QTest::newRow("power") << "emiPowcomboBox" << QStringList{"Low", "Middle", "High"};
         QTest::newRow("backlight") << "autoLigcomboBox" << QStringList{"Auto", "On", "Off"};
+        // The power-on display's first option is not the A/B channels' frequency mode.
+        QTest::newRow("power-on display") << "bootShowModcomboBox" << QStringList{"Full", "Voltage", "Message"};
+        QTest::newRow("A channel mode") << "aBandcomboBox" << QStringList{"Frequency", "Memory", "Channel"};
         QTest::newRow("voice") << "vioTonecomboBox" << QStringList{"Off", "Chinese", "English"};
         QTest::newRow("group call") << "grCallCodecomboBox" << QStringList{"Off", "A", "B", "C", "D", "*", "#"};
     }
