@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/appresources.h"
+#include "app/qtdialogtranslation.h"
 #include "app/settingsfile.h"
 #include "editors/numberedtable.h"
 #include "editors/tonelists.h"
@@ -223,6 +224,7 @@ void MainWindow::applyStartLanguage()
 void MainWindow::on_action_C_triggered()
 {
     m_english.remove();
+    setQtDialogsChinese(true);
     retextWindow();
     setTableHeaders(false);
     finishLanguageSwitch(QLatin1Char('c'));
@@ -232,6 +234,7 @@ void MainWindow::on_action_E_triggered()
 {
     // Without "./english.qm" the source texts stay; the table headers are English all the same.
     m_english.install(kEnglishFile);
+    setQtDialogsChinese(false);
     retextWindow();
     setTableHeaders(true);
     finishLanguageSwitch(QLatin1Char('e'));
