@@ -9,6 +9,7 @@
 #include "files/imagefile.h"
 #include "image/fieldvaluestore.h"
 #include "image/imagecodec.h"
+#include "print/printcommands.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -85,6 +86,9 @@ MainWindow::MainWindow(QWidget *parent)
 
     // 14. Channel 1 (row 0 is the header row).
     m_ui->chMsgtableWidget->selectRow(1);
+
+    // File menu Print…, Print Preview and Export PDF.
+    new PrintCommands(this, [this] { commitPendingEntry(); encodeEditorsToStore(); });
 }
 
 MainWindow::~MainWindow()
