@@ -10,6 +10,10 @@
 #include "print/reportcontent.h"
 #include "print/reportpdf.h"
 
+#include <QGuiApplication>
+#include <QImage>
+#include <QPalette>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -151,6 +155,38 @@ private slots:
         // The column titles repeat on each page the table runs over.
         QVERIFY(pdfLines(pdf, 2, 2).join('\n').contains(QStringLiteral("No. Name RX MHz TX MHz")));
         QCOMPARE(pdfLines(pdf, pages, pages).first(), QStringLiteral("full.ini 2026-12-12 Page %1 of %1").arg(pages));
+    }
+
+    void darkDesktopStillPrintsBlackOnWhite()
+    {
+        // A dark desktop gives light text colours; paper stays white with black text.
+        const QPalette before = QGuiApplication::palette();
+        QPalette dark(QColor(53, 53, 53), QColor(53, 53, 53));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        dark.setColor(QPalette::Text, Qt::white);
+        dark.setColor(QPalette::Base, QColor(42, 42, 42));
+        QGuiApplication::setPalette(dark);
+        const QString pdf = path(QStringLiteral("dark.pdf"));
+        QString error;
+        const bool written = writeReportPdf(decodedFile(QStringLiteral(KQ83_TEST_DATA "/cli-fixture-image.ini")),
+                                            {QStringLiteral("dark.ini"), m_date}, pdf, error);
+        QGuiApplication::setPalette(before);
+        QVERIFY2(written, qPrintable(error));
+
+        QProcess raster;
+        raster.start(QStringLiteral("pdftoppm"), {"-r", "100", "-gray", "-f", "1", "-l", "1", "-singlefile", pdf,
+                                                  path(QStringLiteral("dark"))});
+        QVERIFY(raster.waitForFinished(60000) && raster.exitCode() == 0);
+        const QImage page(path(QStringLiteral("dark.pgm")));
+        QVERIFY(!page.isNull());
+        QCOMPARE(qGray(page.pixel(0, 0)), 255);
+        // The body text, not only the header line, is black: count dark pixels below the header.
+        int dark_pixels = 0;
+        for (int y = page.height() / 5; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x)
+                dark_pixels += qGray(page.pixel(x, y)) < 100 ? 1 : 0;
+        }
+        QVERIFY2(dark_pixels > 500, qPrintable(QString::number(dark_pixels)));
     }
 
     void unwritableFileLeavesNothing()
