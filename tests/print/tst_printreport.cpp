@@ -181,12 +181,12 @@ private slots:
         QVERIFY(!page.isNull());
         QCOMPARE(qGray(page.pixel(0, 0)), 255);
         // The body text, not only the header line, is black: count dark pixels below the header.
-        int dark_pixels = 0;
+        int darkPixels = 0;
         for (int y = page.height() / 5; y < page.height(); ++y) {
             for (int x = 0; x < page.width(); ++x)
-                dark_pixels += qGray(page.pixel(x, y)) < 100 ? 1 : 0;
+                darkPixels += qGray(page.pixel(x, y)) < 100 ? 1 : 0;
         }
-        QVERIFY2(dark_pixels > 500, qPrintable(QString::number(dark_pixels)));
+        QVERIFY2(darkPixels > 500, qPrintable(QString::number(darkPixels)));
     }
 
     void unwritableFileLeavesNothing()
