@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/appresources.h"
+#include "app/qtdialogtranslation.h"
 #include "app/settingsfile.h"
 #include "editors/numberedtable.h"
 #include "editors/tonelists.h"
@@ -9,6 +10,7 @@
 #include "files/imagefile.h"
 #include "image/fieldvaluestore.h"
 #include "image/imagecodec.h"
+#include "print/printcommands.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -92,6 +94,9 @@ MainWindow::MainWindow(QWidget *parent)
 
     // 14. Channel 1 (row 0 is the header row).
     m_ui->chMsgtableWidget->selectRow(1);
+
+    // File menu Print…, Print Preview and Export PDF.
+    new PrintCommands(this, [this] { commitPendingEntry(); encodeEditorsToStore(); });
 }
 
 MainWindow::~MainWindow()
@@ -248,6 +253,7 @@ void MainWindow::applyStartLanguage()
 void MainWindow::on_action_C_triggered()
 {
     m_english.remove();
+    setQtDialogsChinese(true);
     retextWindow();
     setTableHeaders(false);
     finishLanguageSwitch(QLatin1Char('c'));
@@ -257,6 +263,7 @@ void MainWindow::on_action_E_triggered()
 {
     // Without "./english.qm" the source texts stay; the table headers are English all the same.
     m_english.install(kEnglishFile);
+    setQtDialogsChinese(false);
     retextWindow();
     setTableHeaders(true);
     finishLanguageSwitch(QLatin1Char('e'));
