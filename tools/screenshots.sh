@@ -164,6 +164,26 @@ else
     xdotool key ctrl+Tab
     shoot "$name"
   done
+
+  # Step 6b: the Edit menu and the channel table's context menu with rows 2 to 4 selected.
+  # Menus are windows of their own, so the screen is taken where the main window lies.
+  xdotool key ctrl+Tab
+  sleep 0.5
+  shoot_screen() {
+    sleep 0.7
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -strip +dither -colors 256 "PNG8:$out/$1"
+    echo "$out/$1"
+  }
+  xdotool mousemove --window "$main" 130 206 click 1
+  xdotool keydown shift mousemove --window "$main" 130 268 click 1 keyup shift
+  xdotool key alt+e
+  shoot_screen edit-menu.png
+  xdotool key Escape
+  sleep 0.3
+  xdotool mousemove --window "$main" 130 237 click 3
+  shoot_screen channel-context-menu.png
+  xdotool key Escape
 fi
 
 # Step 7: quit through the program (it writes its settings in the temporary folder).

@@ -4,6 +4,7 @@
 #include "../gui/guitestsupport.h"
 #include "pdftext.h"
 
+#include "app/documentediting.h"
 #include "app/mainwindow.h"
 #include "print/printcommands.h"
 
@@ -55,6 +56,8 @@ private slots:
         QVERIFY(m_folder->isReady());
         m_folder->writeSettings(writtenSettings("ENGLISH", "480317", 1));
         m_window = std::make_unique<Window>();
+        // The unsaved-changes question (tested in tests/editing) is answered Discard.
+        m_window->documentEditing()->setQuestionAnswerer([] { return DocumentEditing::Answer::Discard; });
         m_commands = m_window->findChild<PrintCommands *>();
         QVERIFY(m_commands);
         m_commands->setPdfFileAsker([this] { return m_pdfName; });
