@@ -107,6 +107,7 @@ DocumentEditing::DocumentEditing(QMainWindow *window, FieldValueStore &store, Ho
         watcher->watchAction(import);
 
     watchLineEditKeys();
+    m_channelTable->installEventFilter(this);
     window->installEventFilter(this);
     m_history->startFresh();
     updateTitle();
@@ -342,8 +343,11 @@ void DocumentEditing::updateTitle()
 
 void DocumentEditing::watchLineEditKeys()
 {
-    for (QLineEdit *edit : m_window->findChildren<QLineEdit *>())
+    for (QLineEdit *edit : m_window->findChildren<QLineEdit *>()) {
         edit->installEventFilter(this);
+        // A finished entry is the image's change now: the next Ctrl+Z undoes it as a whole.
+        connect(edit, &QLineEdit::editingFinished, edit, [edit] { edit->setModified(false); });
+    }
 }
 
 bool DocumentEditing::eventFilter(QObject *watched, QEvent *event)
@@ -355,13 +359,25 @@ bool DocumentEditing::eventFilter(QObject *watched, QEvent *event)
             updateTitle();
         return false;
     }
+    if (watched == m_channelTable) {
+        // With several rows selectable the table would take Ctrl+A as Select All; Ctrl+A
+        // is Save As.
+        if (event->type() == QEvent::ShortcutOverride
+            && static_cast<QKeyEvent *>(event)->matches(QKeySequence::SelectAll)) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
     if (event->type() == QEvent::ShortcutOverride) {
-        // A field takes Ctrl+Z and Ctrl+Y for its own typing while it has any to undo or
-        // redo; otherwise the keys undo and redo changes of the image.
+        // A field takes Ctrl+Z and Ctrl+Y for its own typing while an entry is under way;
+        // once it is finished (or there is nothing to undo in the field) the keys undo and
+        // redo changes of the image.
         auto *edit = qobject_cast<QLineEdit *>(watched);
         auto *key = static_cast<QKeyEvent *>(event);
-        if (edit && ((key->matches(QKeySequence::Undo) && !edit->isUndoAvailable())
-                     || (key->matches(QKeySequence::Redo) && !edit->isRedoAvailable()))) {
+        const bool typing = edit && edit->isModified();
+        if (edit && ((key->matches(QKeySequence::Undo) && (!typing || !edit->isUndoAvailable()))
+                     || (key->matches(QKeySequence::Redo) && (!typing || !edit->isRedoAvailable())))) {
             event->ignore();
             return true;
         }

@@ -69,6 +69,12 @@ private slots:
                 QVERIFY(f.table()->actions().contains(action));
             }
         }
+        // With several rows selectable the table still leaves Ctrl+A to Save As.
+        f.selectRow(1);
+        f.table()->setFocus();
+        f.window->saveAnswers = QStringList{f.path(QStringLiteral("by-key.ini"))};
+        f.key(f.table(), Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(QFile::exists(f.path(QStringLiteral("by-key.ini"))));
     }
 
     void copyPasteCutClearAndUndo()

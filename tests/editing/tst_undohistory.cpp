@@ -196,6 +196,18 @@ private slots:
         f.key(edit, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(f.editing().history()->stack()->index(), 0);
         QCOMPARE(f.saveAs(QStringLiteral("undone.ini")), before);
+        // A name finished with Return: its field still holds the typing, but Ctrl+Z undoes
+        // the entry as a whole.
+        f.selectRow(1);
+        const QByteArray beforeName = f.saveAs(QStringLiteral("name-before.ini"));
+        f.type("chNamelineEdit", QStringLiteral("ZZZ"));
+        f.key(f.w<QLineEdit>("chNamelineEdit"), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.saveAs(QStringLiteral("name-undone.ini")), beforeName);
+        f.key(f.w<QLineEdit>("chNamelineEdit"), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(f.w<QLineEdit>("chNamelineEdit")->text(), QStringLiteral("ZZZ"));
+        f.action("actionUndo")->trigger();
+        f.action("actionUndo")->trigger();
+        QCOMPARE(f.editing().history()->stack()->index(), 0);
         // Redo by both of its keys, from the table.
         f.table()->setFocus();
         f.key(f.table(), Qt::Key_Y, Qt::ControlModifier);
