@@ -62,6 +62,7 @@ void RWfrq::reset()
     m_trafficLog.clear();
     m_stepLog.clear();
     m_started = false;
+    m_fastActive = false;
     cancelPause();
 }
 
