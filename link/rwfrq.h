@@ -32,7 +32,7 @@ public:
     // Most hex characters kept of a reply; a flood beyond fails the step.
     static constexpr int MaxReceiveChars = 4096;
     // Fast walk: quiet time after a complete reply before the next command goes out.
-    static constexpr int FastGuardMs = 2;
+    static constexpr int FastGuardMs = 1;
     // Fast walk: quiet time after it failed, so late bytes are gone before the paced walk starts.
     static constexpr int FallbackSettleMs = 100;
     // Transfer mode of a read whose blocks are compared, not loaded.
