@@ -104,7 +104,7 @@ private slots:
         QTest::newRow("not an image") << QStringList{"export-csv", m_problems} << none << 3
                                       << "kq83-cli: " + m_problems + " is not an image file: it holds no image lines";
         QTest::newRow("csv missing") << QStringList{"import-csv", fixture, "none.csv", "-o", "out.ini"} << none << 3
-                                     << "kq83-cli: none.csv: cannot read none.csv";
+                                     << "kq83-cli: cannot read none.csv: ";
         QTest::newRow("csv not a channel list") << QStringList{"import-csv", fixture, fixture, "-o", "out.ini"} << none
                                                 << 3 << "kq83-cli: " + fixture
                                                            + ": line 1: not a channel list: the header has no Location column";
