@@ -4,6 +4,7 @@
 #include "link/rwfrq.h"
 #include "link/rwfrqdlg.h"
 
+#include <QIcon>
 #include <QMessageBox>
 
 TransferDisplay::TransferDisplay(RWfrq *engine, QWidget *window)
