@@ -95,6 +95,12 @@ private slots:
                                    << "kq83-cli: import-csv needs -o";
         QTest::newRow("json elsewhere") << QStringList{"export-csv", fixture, "--json"} << none << 2
                                         << "kq83-cli: --json is only for show";
+        QTest::newRow("several ports, one output") << QStringList{"read", "--port", "1", "--port", "2", "-o", "x.ini"}
+                                                   << none << 2 << "kq83-cli: read with several ports needs {port}";
+        QTest::newRow("port given twice") << QStringList{"write", "--port", "/dev/a", "--port", "/dev/a", fixture}
+                                          << none << 2 << "kq83-cli: port /dev/a is given twice";
+        QTest::newRow("fast for a file command") << QStringList{"show", fixture, "--fast"} << none << 2
+                                                 << "kq83-cli: show does not talk to a radio";
         QTest::newRow("port for a file command") << QStringList{"show", fixture, "--port", "1"} << none << 2
                                                  << "kq83-cli: show does not talk to a radio";
 
