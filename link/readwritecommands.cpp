@@ -81,6 +81,7 @@ void MainWindow::slotFinishRFlDeal(QList<QString> &blocks)
         line.truncate(40);
     if (m_engine.rwMode() == 2) {
         decodeImage(m_imageList, fieldStore());
+        setWindowFilePath(QString()); // the editors now hold the radio's memory, no file
         fillEditorsFromStore();
         // Show the current row as a selection would, so the next click on a channel
         // widget cannot overwrite the record just read with reset widgets.
