@@ -9,10 +9,10 @@
 namespace {
 const QString kKey = QStringLiteral("RecentFiles");
 
-// The per-user settings of the program (for example ~/.config/KQ83/kq83.ini).
+// The per-user settings file of the program (~/.config/kq83/kq83.ini on Linux).
 QSettings userSettings()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("KQ83"), QStringLiteral("kq83"));
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("kq83"), QStringLiteral("kq83"));
 }
 } // namespace
 

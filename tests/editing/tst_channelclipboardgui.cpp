@@ -187,9 +187,9 @@ private slots:
             f.saveAs(QStringLiteral("copy%1.ini").arg(i));
         QCOMPARE(recent.files().size(), RecentFiles::MaxFiles);
         QCOMPARE(recent.files().first(), f.path(QStringLiteral("copy8.ini")));
-        QVERIFY(QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("KQ83"), QStringLiteral("kq83"))
-                    .fileName()
-                    .startsWith(testUserSettingsFolder()));
+        const QString userFile =
+            QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("kq83"), QStringLiteral("kq83")).fileName();
+        QVERIFY2(userFile.startsWith(testUserSettingsFolder()), qPrintable(userFile));
 
         // A dropped image file opens (the default image: no channels), a dropped CSV imports.
         auto *files = new QMimeData;

@@ -8,8 +8,6 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -33,24 +31,32 @@ extern "C" __attribute__((used)) const char *__lsan_default_options()
     return "print_suppressions=0";
 }
 
-// The program's per-user settings (Recent Files) go to a folder of this test run, never to
-// the settings of the user running the tests. Set up by the first WorkFolder, once the
-// test's main has set its locale.
-inline const QString &testUserSettingsFolder();
+// The program's per-user settings (Recent Files, Fast transfer) go to a folder of this test
+// process, never to the settings of the user running the tests: XDG_CONFIG_HOME, unless the
+// test has chosen one itself. Set up by the first WorkFolder, before any settings are read.
+inline QString &madeTestUserSettingsFolder()
+{
+    static QString folder;
+    return folder;
+}
 inline void removeTestUserSettingsFolder()
 {
-    QDir(testUserSettingsFolder()).removeRecursively();
+    if (!madeTestUserSettingsFolder().isEmpty())
+        QDir(madeTestUserSettingsFolder()).removeRecursively();
 }
-inline const QString &testUserSettingsFolder()
+inline QString testUserSettingsFolder()
 {
-    static const QString folder = [] {
-        QStandardPaths::setTestModeEnabled(true);
-        const QString path = QDir::tempPath() + QStringLiteral("/kq83-test-user-%1").arg(QCoreApplication::applicationPid());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path);
-        qAddPostRoutine(removeTestUserSettingsFolder);
-        return path;
+    static const bool ready = [] {
+        if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")) {
+            madeTestUserSettingsFolder() =
+                QDir::tempPath() + QStringLiteral("/kq83-test-user-%1").arg(QCoreApplication::applicationPid());
+            qputenv("XDG_CONFIG_HOME", madeTestUserSettingsFolder().toLocal8Bit());
+            qAddPostRoutine(removeTestUserSettingsFolder);
+        }
+        return true;
     }();
-    return folder;
+    Q_UNUSED(ready);
+    return QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
 }
 
 // A temporary folder made the current directory for the lifetime of the object, holding
