@@ -103,7 +103,9 @@ wait_gone() {
 
 # Step 5: the program, then File > Open with the image. A dark run gives it the palette of
 # a KDE Plasma session with a dark colour scheme.
-theme=()
+# The program's per-user settings (Recent Files, Fast transfer) stay in the working folder.
+mkdir -p "$work/config"
+theme=(XDG_CONFIG_HOME="$work/config")
 if [ -n "$dark" ]; then
   mkdir -p "$work/config"
   cat >"$work/config/kdeglobals" <<'EOF_KDE'
