@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "app/accessibility.h"
 #include "app/appresources.h"
 #include "app/settingsfile.h"
 #include "editors/numberedtable.h"
@@ -84,6 +85,9 @@ MainWindow::MainWindow(QWidget *parent)
 
     // 14. Channel 1 (row 0 is the header row).
     m_ui->chMsgtableWidget->selectRow(1);
+
+    // 15. Names for screen readers, keyboard paths, spoken tables and transfers.
+    installAccessibility(this, &m_engine);
 }
 
 MainWindow::~MainWindow()
@@ -267,6 +271,7 @@ void MainWindow::setTableHeaders(bool english)
 void MainWindow::finishLanguageSwitch(QChar letter)
 {
     setLinkLanguage(letter);
+    retextAccessibility(this);
     m_language = letter;
     setWindowTitle(kWindowTitle);
 }

@@ -1,0 +1,45 @@
+#pragma once
+// Everything of the main window reachable from the keyboard: Ctrl+Tab and Ctrl+Shift+Tab
+// change tabs and put the focus on the new tab's first field; Enter on a channel row edits
+// it (creating the channel on an empty row, as a double click does); the channel actions
+// menu on the menu key and Shift+F10; Up and Down between the cells of the FM and auto-dial
+// tables; dialogs and message boxes take the focus and give it back where it was; after a
+// read the focus goes to the channel table.
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+
+class QMainWindow;
+class QTabWidget;
+class QTableWidget;
+class RWfrq;
+struct TransferResult;
+
+class KeyboardAccess : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Finds the widgets under window by object name and attaches to the engine's ending.
+    KeyboardAccess(QMainWindow *window, RWfrq *engine);
+
+    // Puts the focus on the first field of the current tab.
+    void focusFirstField();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void stepTab(int step);
+    void setupCellEditors(QTableWidget *table);
+    bool cellEditorKey(QTableWidget *table, int row, int step);
+    void transferEnded(const TransferResult &result);
+    void dialogShown(QWidget *dialog);
+    void dialogHidden(QWidget *dialog);
+
+    QMainWindow *m_window;
+    QTabWidget *m_tabs;
+    QTableWidget *m_channels;
+    QHash<QWidget *, QPointer<QWidget>> m_focusBefore; // shown dialog -> focus to give back
+};

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# One run of the accessibility check inside a D-Bus session (started by a11y-check.sh):
+# Xvfb, the accessibility bus and registry, the program in a temporary working folder with
+# the given language, then the AT-SPI walk. Everything started here is stopped at the end.
+set -euo pipefail
+language="$1"
+here="$(cd "$(dirname "$0")" && pwd)"
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+display=""
+for n in $(seq 140 189); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "a11y-check: no free X display number" >&2; exit 1; }
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY="$display"
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+# A window manager, so windows and dialogs get the keyboard focus as on a desktop.
+openbox >/dev/null 2>&1 &
+pids+=($!)
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+pids+=($!)
+# The program looks for the accessibility bus once, at start: wait until it answers.
+for _ in $(seq 100); do
+  dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null 2>&1 && break
+  sleep 0.1
+done
+/usr/libexec/at-spi2-registryd >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+
+cp "$KQ83_BIN/RWFdefault.ini" "$KQ83_BIN/english.qm" "$work/"
+printf '[SYS]\r\nLanguage=%s\r\nPassword=480317\r\nComp=1\r\nFirstRun=NO\r\n' "$language" >"$work/SYS_CONFIG.ini"
+(cd "$work" && exec env LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+  QT_ACCESSIBILITY=1 ASAN_OPTIONS=detect_leaks=0 "$KQ83_BIN/kq83" >"$work/kq83.log" 2>&1) &
+pids+=($!)
+
+/usr/bin/python3 "$here/walk.py" "$language" || { echo "a11y-check: program output:" >&2; cat "$work/kq83.log" >&2; exit 1; }
