@@ -114,13 +114,11 @@ void KeyboardAccess::setupCellEditors(QTableWidget *table)
     }
 }
 
-bool KeyboardAccess::cellEditorKey(QTableWidget *table, int row, int step)
+void KeyboardAccess::cellEditorKey(QTableWidget *table, int row, int step)
 {
-    auto *next = qobject_cast<QLineEdit *>(table->cellWidget(row + step, 1));
-    if (row + step < 1 || !next)
-        return false;
-    next->setFocus(Qt::OtherFocusReason);
-    return true;
+    auto *next = row + step >= 1 ? qobject_cast<QLineEdit *>(table->cellWidget(row + step, 1)) : nullptr;
+    if (next)
+        next->setFocus(Qt::OtherFocusReason);
 }
 
 bool KeyboardAccess::eventFilter(QObject *watched, QEvent *event)
@@ -140,8 +138,7 @@ bool KeyboardAccess::eventFilter(QObject *watched, QEvent *event)
         return false;
 
     if (watched == m_channels) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (type != QEvent::KeyPress || !isEnterKey(key))
+        if (type != QEvent::KeyPress || !isEnterKey(static_cast<QKeyEvent *>(event)))
             return false;
         // Enter edits the channel: an empty row gets a channel as on a double click.
         const int row = m_channels->currentRow();
@@ -156,8 +153,7 @@ bool KeyboardAccess::eventFilter(QObject *watched, QEvent *event)
 
     if (auto *table = qobject_cast<QTableWidget *>(watched)) {
         // FM or auto-dial table: Enter goes into the current row's cell editor.
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (type == QEvent::KeyPress && isEnterKey(key)) {
+        if (type == QEvent::KeyPress && isEnterKey(static_cast<QKeyEvent *>(event))) {
             if (auto *edit = qobject_cast<QLineEdit *>(table->cellWidget(qMax(table->currentRow(), 1), 1))) {
                 edit->setFocus(Qt::OtherFocusReason);
                 return true;
@@ -179,10 +175,11 @@ bool KeyboardAccess::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->modifiers() != Qt::NoModifier)
             return false;
-        if (key->key() == Qt::Key_Up)
-            return cellEditorKey(table, row, -1);
-        if (key->key() == Qt::Key_Down)
-            return cellEditorKey(table, row, 1);
+        // Up and Down stay among the cell editors; at either end the focus stays put.
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+            cellEditorKey(table, row, key->key() == Qt::Key_Up ? -1 : 1);
+            return true;
+        }
     }
     return false;
 }

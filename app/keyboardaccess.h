@@ -33,7 +33,7 @@ protected:
 private:
     void stepTab(int step);
     void setupCellEditors(QTableWidget *table);
-    bool cellEditorKey(QTableWidget *table, int row, int step);
+    void cellEditorKey(QTableWidget *table, int row, int step);
     void transferEnded(const TransferResult &result);
     void dialogShown(QWidget *dialog);
     void dialogHidden(QWidget *dialog);

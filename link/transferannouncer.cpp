@@ -9,6 +9,41 @@
 #include <QLabel>
 #include <QProgressBar>
 
+namespace {
+TransferAnnouncer::EventSink &eventSink()
+{
+    static TransferAnnouncer::EventSink sink;
+    return sink;
+}
+
+void send(QAccessibleEvent *event)
+{
+    if (eventSink())
+        eventSink()(event);
+    else
+        QAccessible::updateAccessibility(event);
+}
+
+// Sets a name or description and tells a screen reader that it changed.
+void announceText(QWidget *widget, const QString &text, QAccessible::Event type)
+{
+    const bool name = type == QAccessible::NameChanged;
+    if ((name ? widget->accessibleName() : widget->accessibleDescription()) == text)
+        return;
+    if (name)
+        widget->setAccessibleName(text);
+    else
+        widget->setAccessibleDescription(text);
+    QAccessibleEvent event(widget, type);
+    send(&event);
+}
+} // namespace
+
+void TransferAnnouncer::setEventSink(EventSink sink)
+{
+    eventSink() = std::move(sink);
+}
+
 TransferAnnouncer::TransferAnnouncer(RWfrq *engine, RWfrqDlg *dialog, QObject *parent)
     : QObject(parent)
     , m_dialog(dialog)
@@ -26,12 +61,16 @@ TransferAnnouncer::TransferAnnouncer(RWfrq *engine, RWfrqDlg *dialog, QObject *p
 void TransferAnnouncer::retext()
 {
     if (m_bar) {
-        m_bar->setAccessibleName(m_mode == 1   ? tr("写频进度")
-                                 : m_mode == 2 ? tr("读频进度")
-                                               : tr("传输进度"));
+        announceText(m_bar,
+                     m_mode == 1   ? tr("写频进度")
+                     : m_mode == 2 ? tr("读频进度")
+                                   : tr("传输进度"),
+                     QAccessible::NameChanged);
     }
-    if (m_status)
-        m_status->setAccessibleName(m_phase.isEmpty() ? tr("传输状态") : tr("传输状态：%1").arg(m_phase));
+    if (m_status) {
+        announceText(m_status, m_phase.isEmpty() ? tr("传输状态") : tr("传输状态：%1").arg(m_phase),
+                     QAccessible::NameChanged);
+    }
 }
 
 void TransferAnnouncer::started(int mode, int maximum)
@@ -54,7 +93,7 @@ void TransferAnnouncer::phase(const QString &text)
     describeBar();
     if (m_status && m_status->isVisible()) {
         QAccessibleEvent alert(m_status, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
+        send(&alert);
     }
 }
 
@@ -70,7 +109,7 @@ void TransferAnnouncer::progress(int value)
     describeBar();
     if (m_bar->isVisible()) {
         QAccessibleValueChangeEvent change(m_bar, value);
-        QAccessible::updateAccessibility(&change);
+        send(&change);
     }
 }
 
@@ -79,7 +118,8 @@ void TransferAnnouncer::describeBar()
     if (!m_bar)
         return;
     const QString percent = tr("%1%").arg(qMax(m_percent, 0));
-    m_bar->setAccessibleDescription(m_phase.isEmpty() ? percent : m_phase + QStringLiteral(", ") + percent);
+    announceText(m_bar, m_phase.isEmpty() ? percent : m_phase + QStringLiteral(", ") + percent,
+                 QAccessible::DescriptionChanged);
 }
 
 void TransferAnnouncer::ended(const TransferResult &result)
@@ -93,7 +133,7 @@ void TransferAnnouncer::ended(const TransferResult &result)
     describeBar();
     if (m_status && m_status->isVisible()) {
         QAccessibleEvent alert(m_status, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
+        send(&alert);
     }
     m_mode = 0;
 }

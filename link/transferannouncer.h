@@ -4,6 +4,9 @@
 // progress and the outcome are sent as accessibility events while the dialog is shown.
 
 #include <QObject>
+#include <functional>
+
+class QAccessibleEvent;
 
 class QLabel;
 class QProgressBar;
@@ -22,6 +25,11 @@ public:
 
     // Re-texts the names in the current interface language.
     void retext();
+
+    // Where the events go (default QAccessible::updateAccessibility, which drops them while
+    // no screen reader listens); tests put a recorder here.
+    using EventSink = std::function<void(QAccessibleEvent *event)>;
+    static void setEventSink(EventSink sink);
 
 private:
     void started(int mode, int maximum);
