@@ -50,6 +50,8 @@ KeyboardAccess::KeyboardAccess(QMainWindow *window, RWfrq *engine)
         auto *shortcut = new QShortcut(key.first, window);
         const int step = key.second;
         connect(shortcut, &QShortcut::activated, this, [this, step] { stepTab(step); });
+        // On X11 one key press can match both spellings of Ctrl+Shift+Tab.
+        connect(shortcut, &QShortcut::activatedAmbiguously, this, [this, step] { stepTab(step); });
     }
     if (m_tabs) {
         // A tab chosen any other way than on the tab bar itself also puts the focus on its

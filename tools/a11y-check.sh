@@ -21,6 +21,7 @@ need=()
 command -v Xvfb >/dev/null || need+=(xvfb)
 command -v xdotool >/dev/null || need+=(xdotool)
 command -v openbox >/dev/null || need+=(openbox)
+command -v xprop >/dev/null || need+=(x11-utils)
 command -v dbus-run-session >/dev/null || need+=(dbus-daemon)
 [ -x /usr/libexec/at-spi-bus-launcher ] || need+=(at-spi2-core)
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || need+=(python3-pyatspi)
@@ -33,9 +34,22 @@ fi
 cmake --build "$build" -j"$(nproc)" --target kq83 kq83_translations >/dev/null
 export KQ83_BIN="$root/$build/bin"
 
-# Step 3: one session bus for the whole check; tools/a11y/session.sh runs inside it.
+# Step 3: one session bus per language; tools/a11y/session.sh runs inside it.
+# Its own runtime folder, where the accessibility bus puts its socket: runs one after the
+# other (or another user's at the same time) never share or remove each other's bus.
 status=0
 for language in "${languages[@]}"; do
-  dbus-run-session -- bash "$root/tools/a11y/session.sh" "$language" || status=1
+  # Now and then Qt's bridge cannot reach a freshly started accessibility bus, and the
+  # window never shows there (exit 3): the whole session is then started again.
+  for attempt in 1 2 3 4 5; do
+    runtime=$(mktemp -d)
+    chmod 700 "$runtime"
+    rc=0
+    XDG_RUNTIME_DIR="$runtime" dbus-run-session -- bash "$root/tools/a11y/session.sh" "$language" || rc=$?
+    rm -rf "$runtime"
+    [ $rc -eq 3 ] || break
+    echo "a11y-check: $language, attempt $attempt: the window did not show on the accessibility bus" >&2
+  done
+  [ $rc -eq 0 ] || status=1
 done
 exit $status

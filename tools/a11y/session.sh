@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # One run of the accessibility check inside a D-Bus session (started by a11y-check.sh):
-# Xvfb, the accessibility bus and registry, the program in a temporary working folder with
+# Xvfb, a window manager, the accessibility bus and registry, the program in a temporary working folder with
 # the given language, then the AT-SPI walk. Everything started here is stopped at the end.
 set -euo pipefail
 language="$1"
@@ -26,22 +26,34 @@ for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; slee
 openbox >/dev/null 2>&1 &
 pids+=($!)
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-pids+=($!)
-# The program looks for the accessibility bus once, at start: wait until it answers.
+# The accessibility bus and its registry start on demand (D-Bus activation), so there is
+# only ever one of each; the program joins the bus once, at start, so both must answer first.
+address=""
 for _ in $(seq 100); do
-  dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null 2>&1 && break
+  address=$(dbus-send --session --dest=org.a11y.Bus --print-reply=literal /org/a11y/bus \
+    org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ') && [ -n "$address" ] && break
   sleep 0.1
 done
-/usr/libexec/at-spi2-registryd >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+[ -n "$address" ] || { echo "a11y-check: the accessibility bus did not start" >&2; exit 1; }
+# Published on the display as the bus launcher does on a desktop: Qt's bridge then joins the
+# bus at once while it starts, instead of racing its own later look-up of the address.
+xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "$address"
+for _ in $(seq 100); do
+  dbus-send --bus="$address" --dest=org.a11y.atspi.Registry --print-reply /org/a11y/atspi/registry \
+    org.freedesktop.DBus.Peer.Ping >/dev/null 2>&1 && break
+  sleep 0.1
+done
 
 cp "$KQ83_BIN/RWFdefault.ini" "$KQ83_BIN/english.qm" "$work/"
 printf '[SYS]\r\nLanguage=%s\r\nPassword=480317\r\nComp=1\r\nFirstRun=NO\r\n' "$language" >"$work/SYS_CONFIG.ini"
-(cd "$work" && exec env LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-  QT_ACCESSIBILITY=1 ASAN_OPTIONS=detect_leaks=0 "$KQ83_BIN/kq83" >"$work/kq83.log" 2>&1) &
-pids+=($!)
 
-/usr/bin/python3 "$here/walk.py" "$language" || { echo "a11y-check: program output:" >&2; cat "$work/kq83.log" >&2; exit 1; }
+(cd "$work" && exec env LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+  QT_LOGGING_RULES="${KQ83_A11Y_LOG:-}" ASAN_OPTIONS=detect_leaks=0 "$KQ83_BIN/kq83" >"$work/kq83.log" 2>&1) &
+pids+=($!)
+rc=0
+/usr/bin/python3 "$here/walk.py" "$language" || rc=$?
+if [ $rc -ne 0 ]; then
+  echo "a11y-check: program output:" >&2
+  cat "$work/kq83.log" >&2
+fi
+exit $rc

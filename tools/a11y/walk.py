@@ -22,7 +22,7 @@ problems = []
 focus_log = []
 
 
-def find_frame(timeout=20.0):
+def find_frame(timeout=15.0):
     end = time.time() + timeout
     while time.time() < end:
         desktop = pyatspi.Registry.getDesktop(0)
@@ -35,7 +35,9 @@ def find_frame(timeout=20.0):
         pump(0.3)  # the desktop's list of programs follows the bus's events
     desktop = pyatspi.Registry.getDesktop(0)
     seen = [(app.name, [w.name for w in app if w is not None]) for app in desktop if app is not None]
-    sys.exit(f"a11y-check: the program's window did not appear on the accessibility bus (seen: {seen})")
+    print(f"a11y-check: the program's window did not appear on the accessibility bus (seen: {seen})",
+          file=sys.stderr)
+    sys.exit(3)
 
 
 def find(node, role):
@@ -53,15 +55,13 @@ def value_of(node):
     """The value a screen reader reads after the name: entered text, selected item, number."""
     role = node.getRole()
     if role == pyatspi.ROLE_COMBO_BOX:
+        # The entry selected in the box's list (Qt keeps it selected while the list is closed).
         for child in node:
             if child is None:
                 continue
-            try:
-                selection = child.querySelection()
-                if selection.nSelectedChildren > 0:
-                    return selection.getSelectedChild(0).name
-            except NotImplementedError:
-                pass
+            for item in child:
+                if item is not None and item.getState().contains(pyatspi.STATE_SELECTED):
+                    return item.name
         return ""
     try:
         text = node.queryText()
@@ -140,6 +140,25 @@ def on_focus(event):
             pass
 
 
+announcements = []
+
+
+def on_announcement(event):
+    try:
+        source = event.source
+        what = event.type.split(":")[-1] or event.type
+        text = source.description if "description" in what else source.name
+        if what == "value-changed" or "value" in what:
+            text = f"{source.name}: {source.queryValue().currentValue:g} of {source.queryValue().maximumValue:g}"
+        announcements.append(f"{source.getRoleName()} {what}: {text!r}")
+    except Exception:  # the object may be gone already
+        pass
+
+
+ANNOUNCEMENT_EVENTS = ["object:property-change:accessible-name",
+                       "object:property-change:accessible-description", "object:value-changed"]
+
+
 def key(*keys):
     subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=False)
 
@@ -180,7 +199,12 @@ def main():
 
     # Keyboard: Ctrl+Tab through the tabs, then Tab through the first fields of the tab.
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
-    subprocess.run(["xdotool", "search", "--name", f"^{TITLE}$", "windowactivate", "--sync"], check=False)
+    select_tab(page_tabs[0])
+    for _ in range(20):  # until the window has the keyboard focus
+        subprocess.run(["xdotool", "search", "--name", f"^{TITLE}$", "windowactivate", "--sync"],
+                       check=False, stderr=subprocess.DEVNULL)
+        if last_focus(["Tab"], 0.5) != "(no focus event)":
+            break
     select_tab(page_tabs[0])
     pump(0.5)
     print("\n--- keyboard")
@@ -189,6 +213,37 @@ def main():
         for _ in range(3):
             print(f"   Tab -> {last_focus(['Tab'], 0.4)}")
     print(f"Ctrl+Shift+Tab -> {last_focus(['ctrl+shift+Tab'])}")
+
+    # The channel table: its actions menu on the menu key and Shift+F10 (one menu per
+    # press: Escape gives the focus back to the table), and Enter on an empty row.
+    select_tab(page_tabs[1])
+    pump(0.5)
+    print(f"Ctrl+Tab -> {last_focus(['ctrl+Tab'])}")
+    print(f"Ctrl+Shift+Tab -> {last_focus(['ctrl+shift+Tab'])}")
+    print(f"Down -> {last_focus(['Down'])}")
+    for keys in (["Menu"], ["shift+F10"]):
+        print(f"{keys[0]} -> {last_focus(keys)}")
+        print(f"   Down -> {last_focus(['Down'])}")
+        print(f"   Escape -> {last_focus(['Escape'])}")
+    print(f"Return -> {last_focus(['Return'])}")
+
+    # A read without a radio: the progress window and then the failure message take the
+    # focus; closing the message gives it back to the window.
+    print(f"Escape -> {last_focus(['Escape'])}")
+    for event in ANNOUNCEMENT_EVENTS:
+        pyatspi.Registry.registerEventListener(on_announcement, event)
+    print(f"Ctrl+R -> {last_focus(['ctrl+r'], 3.0)}")
+    for _ in range(20):
+        if focus_log and "push button" in focus_log[-1] and "Force Stop" not in focus_log[-1]:
+            break
+        pump(0.5)
+    print(f"   now -> {focus_log[-1] if focus_log else '(no focus event)'}")
+    print(f"   Return -> {last_focus(['Return'], 1.5)}")
+    for event in ANNOUNCEMENT_EVENTS:
+        pyatspi.Registry.deregisterEventListener(on_announcement, event)
+    print("   announced during the read:")
+    for line in dict.fromkeys(a for a in announcements if "progress" in a.lower() or "status" in a.lower()):
+        print(f"      {line}")
     pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
 
     if problems:
