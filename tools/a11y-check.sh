@@ -27,11 +27,11 @@ command -v dbus-run-session >/dev/null || need+=(dbus-daemon)
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || need+=(python3-pyatspi)
 tools/install-deps.sh "${need[@]}"
 
-# Step 2: the program and the English texts.
+# Step 2: the program, the simulated radio and the English texts.
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKQ83_BUILD_TESTS=OFF >/dev/null
 fi
-cmake --build "$build" -j"$(nproc)" --target kq83 kq83_translations >/dev/null
+cmake --build "$build" -j"$(nproc)" --target kq83 kq83-simradio kq83_translations >/dev/null
 export KQ83_BIN="$root/$build/bin"
 
 # Step 3: one session bus per language; tools/a11y/session.sh runs inside it.

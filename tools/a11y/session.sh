@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # One run of the accessibility check inside a D-Bus session (started by a11y-check.sh):
-# Xvfb, a window manager, the accessibility bus and registry, the program in a temporary working folder with
+# Xvfb, a window manager, the accessibility bus and registry, a simulated radio, the program in a temporary working folder with
 # the given language, then the AT-SPI walk. Everything started here is stopped at the end.
 set -euo pipefail
 language="$1"
@@ -45,6 +45,13 @@ for _ in $(seq 100); do
 done
 
 cp "$KQ83_BIN/RWFdefault.ini" "$KQ83_BIN/english.qm" "$work/"
+
+# A simulated radio on COM1 holding a few channels, for the walk's read.
+"$KQ83_BIN/kq83-simradio" "$here/../../tests/data/cli-fixture-image.ini" >"$work/sim.tty" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$work/sim.tty" ] && break; sleep 0.1; done
+export KQ83_PORTS
+KQ83_PORTS=$(head -1 "$work/sim.tty")
 printf '[SYS]\r\nLanguage=%s\r\nPassword=480317\r\nComp=1\r\nFirstRun=NO\r\n' "$language" >"$work/SYS_CONFIG.ini"
 
 (cd "$work" && exec env LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \

@@ -148,7 +148,7 @@ def on_announcement(event):
         source = event.source
         what = event.type.split(":")[-1] or event.type
         text = source.description if "description" in what else source.name
-        if what == "value-changed" or "value" in what:
+        if "value" in what:
             text = f"{source.name}: {source.queryValue().currentValue:g} of {source.queryValue().maximumValue:g}"
         announcements.append(f"{source.getRoleName()} {what}: {text!r}")
     except Exception:  # the object may be gone already
@@ -156,7 +156,8 @@ def on_announcement(event):
 
 
 ANNOUNCEMENT_EVENTS = ["object:property-change:accessible-name",
-                       "object:property-change:accessible-description", "object:value-changed"]
+                       "object:property-change:accessible-description",
+                       "object:property-change:accessible-value", "object:value-changed"]
 
 
 def key(*keys):
@@ -227,24 +228,32 @@ def main():
         print(f"   Escape -> {last_focus(['Escape'])}")
     print(f"Return -> {last_focus(['Return'])}")
 
-    # A read without a radio: the progress window and then the failure message take the
-    # focus; closing the message gives it back to the window.
+    # A read from the simulated radio: the progress window and then the message take the
+    # focus; closing the message gives it to the channel table, which now holds channels.
     print(f"Escape -> {last_focus(['Escape'])}")
     for event in ANNOUNCEMENT_EVENTS:
         pyatspi.Registry.registerEventListener(on_announcement, event)
-    print(f"Ctrl+R -> {last_focus(['ctrl+r'], 3.0)}")
-    for _ in range(20):
-        if focus_log and "push button" in focus_log[-1] and "Force Stop" not in focus_log[-1]:
+    stop_button = last_focus(['ctrl+r'], 1.0)
+    print(f"Ctrl+R -> {stop_button}")
+    for _ in range(40):  # until the message after the transfer has the focus
+        if focus_log and focus_log[-1] != stop_button:
             break
         pump(0.5)
-    print(f"   now -> {focus_log[-1] if focus_log else '(no focus event)'}")
+    print(f"   then -> {focus_log[-1] if focus_log else '(no focus event)'}")
     print(f"   Return -> {last_focus(['Return'], 1.5)}")
+    print(f"   Down -> {last_focus(['Down'])}")
     for event in ANNOUNCEMENT_EVENTS:
         pyatspi.Registry.deregisterEventListener(on_announcement, event)
     print("   announced during the read:")
-    for line in dict.fromkeys(a for a in announcements if "progress" in a.lower() or "status" in a.lower()):
+    shown = list(dict.fromkeys(a for a in announcements if a.startswith(("progress bar", "label"))))
+    steps = [a for a in shown if "accessible-description" in a or "value" in a]
+    for line in shown:
+        # The per-percent updates: the first two and the last two.
+        if line in steps and 2 <= steps.index(line) < len(steps) - 2:
+            if steps.index(line) == 2:
+                print(f"      ... {len(steps) - 4} more updates ...")
+            continue
         print(f"      {line}")
-    pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
 
     if problems:
         print(f"\n{len(problems)} PROBLEM(S):")
