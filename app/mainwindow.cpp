@@ -3,14 +3,20 @@
 
 #include "app/accessibility.h"
 #include "app/appresources.h"
+#include "app/qtdialogtranslation.h"
 #include "app/settingsfile.h"
 #include "editors/numberedtable.h"
 #include "editors/tonelists.h"
+#include "files/fileproblem.h"
 #include "files/imagefile.h"
 #include "image/fieldvaluestore.h"
 #include "image/imagecodec.h"
+#include "print/printcommands.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
@@ -49,6 +55,10 @@ MainWindow::MainWindow(QWidget *parent)
 
     // 2. All widgets with their Chinese texts; tab 1 current; handlers connected by name.
     m_ui->setupUi(this);
+    // A language switch renames the options: every combo box fits its longest option each
+    // time its options change, not only as they were when it was first shown.
+    for (QComboBox *combo : findChildren<QComboBox *>())
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     // 3. The three numbered tables with Chinese headers, then an empty channel editor.
     setupTables();
@@ -85,6 +95,9 @@ MainWindow::MainWindow(QWidget *parent)
 
     // 14. Channel 1 (row 0 is the header row).
     m_ui->chMsgtableWidget->selectRow(1);
+
+    // File menu Print…, Print Preview and Export PDF.
+    new PrintCommands(this, [this] { commitPendingEntry(); encodeEditorsToStore(); });
 
     // 15. Names for screen readers, keyboard paths, spoken tables and transfers.
     installAccessibility(this, &m_engine);
@@ -212,8 +225,25 @@ void MainWindow::saveSettings()
     settings.password = m_password;
     // The engine's port: the preferred one, or after a transfer the port last tried.
     settings.port = quint16(m_engine.compNum());
-    // A file that cannot be written is left as it was; quitting goes on all the same.
-    saveSettingsFile(kSettingsFile, settings);
+    // A read-only folder holding a writable file is rewritten in place. A file that cannot be
+    // written at all is left as it was and reported once; quitting goes on all the same.
+    QString error;
+    if (saveSettingsFile(kSettingsFile, settings, &error) || m_settingsProblemShown)
+        return;
+    m_settingsProblemShown = true;
+    const bool english = m_language.toUpper() == QLatin1Char('E');
+    const QString name = QDir::toNativeSeparators(QFileInfo(kSettingsFile).absoluteFilePath());
+    const QString reason = fileProblemReason(kSettingsFile, error, !english);
+    if (english) {
+        QMessageBox::warning(this, QStringLiteral("Settings"),
+                             QStringLiteral("Cannot save the settings file \"%1\": %2.\nThe language, password and "
+                                            "serial port chosen are not kept for the next start.")
+                                 .arg(name, reason));
+    } else {
+        QMessageBox::warning(this, QStringLiteral("设置"),
+                             QStringLiteral("无法保存设置文件“%1”：%2。\n所选的语言、密码和串口在下次启动时不会保留。")
+                                 .arg(name, reason));
+    }
 }
 
 void MainWindow::applyStartLanguage()
@@ -227,6 +257,7 @@ void MainWindow::applyStartLanguage()
 void MainWindow::on_action_C_triggered()
 {
     m_english.remove();
+    setQtDialogsChinese(true);
     retextWindow();
     setTableHeaders(false);
     finishLanguageSwitch(QLatin1Char('c'));
@@ -236,6 +267,7 @@ void MainWindow::on_action_E_triggered()
 {
     // Without "./english.qm" the source texts stay; the table headers are English all the same.
     m_english.install(kEnglishFile);
+    setQtDialogsChinese(false);
     retextWindow();
     setTableHeaders(true);
     finishLanguageSwitch(QLatin1Char('e'));

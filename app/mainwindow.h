@@ -170,8 +170,10 @@ private:
     void setTableHeaders(bool english);
     void finishLanguageSwitch(QChar letter);
 
-    // Writes "./SYS_CONFIG.ini" from the current settings.
+    // Writes "./SYS_CONFIG.ini" from the current settings; when it cannot be written at all,
+    // says so once, naming the file and the reason.
     void saveSettings();
+    bool m_settingsProblemShown = false; // the settings file's failure was reported
 
     // Editor hooks, implemented with the editors (mainwindow_editors.cpp).
     // Fills every editor from the field value store, in the decoding order of the memory map.

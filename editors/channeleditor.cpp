@@ -30,11 +30,23 @@ QString flagValue(const QCheckBox *box)
     return box->isChecked() ? QStringLiteral("01") : QStringLiteral("00");
 }
 
-// Selects the item whose text equals the tone's text exactly; "OFF" (index 0) when none does.
+// Selects the item that stores exactly this tone value; no item when none does, so a tone
+// outside the list is kept as it is (see toneValue) instead of showing, and saving, "OFF".
 void selectTone(QComboBox *combo, const QString &value)
 {
-    const int index = combo->findText(toneToText(value), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    combo->setCurrentIndex(index >= 0 ? index : 0);
+    const bool off = value.compare(QLatin1String("FFFF"), Qt::CaseInsensitive) == 0;
+    const QString text = off ? QStringLiteral("OFF") : toneToText(value);
+    int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0 && textToTone(combo->itemText(index)) != value.toUpper())
+        index = -1;
+    combo->setCurrentIndex(index);
+}
+
+// The tone value of a tone combo box's item; the stored value is kept while it shows none,
+// that is until the user picks a tone there.
+QString toneValue(const QComboBox *combo, const QString &stored)
+{
+    return combo->currentIndex() >= 0 ? textToTone(combo->currentText()) : stored;
 }
 
 // Selects the option whose index is the stored number; no option when the number names none.
@@ -202,14 +214,10 @@ void MainWindow::showChannel(int row)
         } else {
             ui.sepcheckBox->setChecked(false);
             setDirectionButtons(true, false);
-            const double receive = ui.recFrqlineEdit->text().toDouble();
-            const double transmit = ui.emiFrqlineEdit->text().toDouble();
-            double offset = receive - transmit;
             if (direction == 2) {
                 ui.posDifFrqradioButton->setChecked(true);
                 ui.emiFrqlineEdit->setEnabled(false);
                 ui.difStepemiFrqlineEdit->setEnabled(true);
-                offset = transmit - receive;
             } else if (direction == 1) {
                 ui.negDifFrqradioButton->setChecked(true);
                 ui.emiFrqlineEdit->setEnabled(false);
@@ -219,8 +227,11 @@ void MainWindow::showChannel(int row)
                 ui.emiFrqlineEdit->setEnabled(false);
                 ui.difStepemiFrqlineEdit->setEnabled(false);
             }
-            // The field keeps its first five characters: 5 MHz shows as 5.000.
-            ui.difStepemiFrqlineEdit->setText(QString::asprintf("%lf", offset));
+            // The field keeps its first five characters: 5 MHz shows as 5.000. It stays empty
+            // when the stored transmit frequency lies on the other side of the receive
+            // frequency (never a negative offset); the transmit field shows what is stored.
+            ui.difStepemiFrqlineEdit->setText(
+                shownOffset(ui.recFrqlineEdit->text(), ui.emiFrqlineEdit->text(), direction));
         }
         m_fillingEditors = false;
         return;
@@ -302,10 +313,17 @@ void MainWindow::storeChannel()
     else if (ui.negDifFrqradioButton->isChecked())
         direction = 1;
 
-    set(ChRxFreq, frequencyValue(ui.recFrqlineEdit->text(), bands));
-    set(ChTxFreq, frequencyValue(ui.emiFrqlineEdit->text(), bands));
-    set(ChRxTone, textToTone(ui.QTDQTdeccomboBox->currentText()));
-    set(ChTxTone, textToTone(ui.QTDQTcodecomboBox->currentText()));
+    // A frequency is written from its field only when the field no longer shows the stored
+    // value, so a stored frequency outside the bands survives edits of the channel's other
+    // fields; the band rule replaces it once the user enters a frequency there.
+    const auto frequency = [&](int k, const QLineEdit *field) {
+        const QString text = field->text();
+        return text == freqDigitsToText(stored(k)) ? stored(k) : frequencyValue(text, bands);
+    };
+    set(ChRxFreq, frequency(ChRxFreq, ui.recFrqlineEdit));
+    set(ChTxFreq, frequency(ChTxFreq, ui.emiFrqlineEdit));
+    set(ChRxTone, toneValue(ui.QTDQTdeccomboBox, stored(ChRxTone)));
+    set(ChTxTone, toneValue(ui.QTDQTcodecomboBox, stored(ChTxTone)));
     set(ChDtmfSend, indexValue(ui.emiTonecomboBox, stored(ChDtmfSend)));
     set(ChBusyLock, flagValue(ui.busyBancheckBox));
     set(ChDtmfSignal, flagValue(ui.openANIcheckBox));
@@ -376,11 +394,11 @@ void MainWindow::on_chNamelineEdit_textChanged(const QString &)
 {
     if (m_fillingEditors)
         return;
-    const int row = shownRow();
-    if (row == 0)
-        return;
     // A removed character re-enters this handler with the filtered text.
     if (applyTypingFilter(m_ui->chNamelineEdit, nameCharacters()))
+        return;
+    const int row = shownRow();
+    if (row == 0)
         return;
     // An empty row shows no name; the name is stored when the channel comes into being.
     if (isRowEmpty(row))

@@ -12,13 +12,13 @@ namespace ChannelEditor {
 constexpr int kFirstRow = 1;
 constexpr int kLastRow = 128;
 
-// Characters a frequency or offset field accepts as they are typed.
+// Characters a frequency or offset field accepts, typed, pasted or dropped.
 inline QString frequencyCharacters()
 {
     return QStringLiteral("0123456789.");
 }
 
-// Characters a channel name accepts as they are typed.
+// Characters a channel name accepts, typed, pasted or dropped.
 inline QString nameCharacters()
 {
     return QStringLiteral("0123456789QWERTYUIOPLKJHGFDSAZXCVBNM@>=<;: ?");

@@ -3,7 +3,8 @@
 // the band limits and the channel step grid, the transmit frequency follows the receive
 // frequency through the offset, and the result is stored at once. A finished frequency
 // outside both bands is replaced by the lower edge of band A, the field shows the
-// replacement and one warning says so.
+// replacement and one warning says so. Only an entry the user changed is finished, so the
+// transmit frequency moves only when the receive frequency, the offset or the direction does.
 
 #include "app/mainwindow.h"
 #include "ui_mainwindow.h"
@@ -13,7 +14,7 @@
 #include "image/fieldcodec.h"
 #include "image/fieldvaluestore.h"
 
-#include <QDebug>
+#include "editors/logcategories.h"
 #include <QMessageBox>
 
 using namespace ChannelEditor;
@@ -25,8 +26,9 @@ const int kMinus = -1;
 
 void MainWindow::on_recFrqlineEdit_textChanged(const QString &)
 {
-    // A removed character re-enters this handler with the filtered text.
-    if (applyTypingFilter(m_ui->recFrqlineEdit, frequencyCharacters()))
+    // A removed character re-enters this handler with the filtered text. A text the program
+    // shows from the store is shown as it is.
+    if (!m_fillingEditors && applyTypingFilter(m_ui->recFrqlineEdit, frequencyCharacters()))
         return;
     const int row = shownRow();
     if (row == 0)
@@ -45,17 +47,24 @@ void MainWindow::on_recFrqlineEdit_textChanged(const QString &)
 
 void MainWindow::on_emiFrqlineEdit_textChanged(const QString &)
 {
-    applyTypingFilter(m_ui->emiFrqlineEdit, frequencyCharacters());
+    if (!m_fillingEditors)
+        applyTypingFilter(m_ui->emiFrqlineEdit, frequencyCharacters());
 }
 
 void MainWindow::on_difStepemiFrqlineEdit_textChanged(const QString &)
 {
-    applyTypingFilter(m_ui->difStepemiFrqlineEdit, frequencyCharacters());
+    if (!m_fillingEditors)
+        applyTypingFilter(m_ui->difStepemiFrqlineEdit, frequencyCharacters());
 }
 
 void MainWindow::on_recFrqlineEdit_editingFinished()
 {
     Ui::MainWindow &ui = *m_ui;
+    // 0. Only an entry the user changed is finished: merely leaving the field, or Qt reporting
+    //    one entry twice (Return, then leaving), moves neither frequency of the channel.
+    if (!ui.recFrqlineEdit->isModified())
+        return;
+
     // 1. An emptied receive frequency closes the channel.
     if (ui.recFrqlineEdit->text().isEmpty()) {
         ui.OCchcheckBox->setChecked(false);
@@ -67,16 +76,13 @@ void MainWindow::on_recFrqlineEdit_editingFinished()
         return;
 
     // 2. Band rule and step grid; a channel typed into an empty row comes into being here.
-    //    Qt may report one entry twice (Return, then leaving the field): only an entry the
-    //    user has edited since the field was last set warns.
-    const bool edited = ui.recFrqlineEdit->isModified();
     const BandLimits bands = shownBands(ui);
     const QString before = ui.recFrqlineEdit->text();
     const bool inBand = frequencyInBands(before, bands);
     const QString after = snapFrequency(before, bands);
-    qDebug() << "strTemp0=" << before;
+    qCDebug(lcFrequency) << "strTemp0=" << before;
     ui.recFrqlineEdit->setText(after);
-    qDebug() << "strTemp1=" << after;
+    qCDebug(lcFrequency) << "strTemp1=" << after;
 
     // 3. With an offset the transmit frequency is worked out again.
     bool transmitInBand = true;
@@ -90,32 +96,32 @@ void MainWindow::on_recFrqlineEdit_editingFinished()
     storeChannel();
     if (creating)
         storeChannelName();
-    if (edited && (!inBand || !transmitInBand))
+    if (!inBand || !transmitInBand)
         showBandWarning();
 }
 
 void MainWindow::on_emiFrqlineEdit_editingFinished()
 {
-    if (shownRow() == 0)
+    // Only an entry the user changed is finished (see the receive frequency).
+    if (shownRow() == 0 || !m_ui->emiFrqlineEdit->isModified())
         return;
-    const bool edited = m_ui->emiFrqlineEdit->isModified();
     const BandLimits bands = shownBands(*m_ui);
     const QString before = m_ui->emiFrqlineEdit->text();
     const bool inBand = frequencyInBands(before, bands);
     m_ui->emiFrqlineEdit->setText(snapFrequency(before, bands));
     storeChannel();
-    if (edited && !inBand)
+    if (!inBand)
         showBandWarning();
 }
 
 void MainWindow::on_difStepemiFrqlineEdit_editingFinished()
 {
-    if (m_fillingEditors)
+    // Only an offset the user changed moves the transmit frequency (see the receive frequency).
+    if (m_fillingEditors || !m_ui->difStepemiFrqlineEdit->isModified())
         return;
-    const bool edited = m_ui->difStepemiFrqlineEdit->isModified();
     const bool transmitInBand = finishOffset();
     storeChannel();
-    if (edited && !transmitInBand)
+    if (!transmitInBand)
         showBandWarning();
 }
 

@@ -6,6 +6,7 @@
 
 #include "editors/frequencyrules.h"
 #include "files/channelcsv.h"
+#include "files/fileproblem.h"
 #include "image/fieldvaluestore.h"
 
 #include <QFileDialog>
@@ -52,7 +53,8 @@ void MainWindow::on_actionExportChannels_triggered()
     if (!result.ok) {
         QMessageBox::critical(this, english ? QStringLiteral("Export channels") : QStringLiteral("导出信道"),
                               english ? QStringLiteral("Cannot write the file \"%1\": %2").arg(name, result.error)
-                                      : QStringLiteral("无法写入文件“%1”：%2").arg(name, result.error));
+                                      : QStringLiteral("无法写入文件“%1”：%2")
+                                            .arg(name, fileProblemReason(fileName, result.error, true)));
     }
 }
 
@@ -74,10 +76,20 @@ void MainWindow::on_actionImportChannels_triggered()
         fillChannelTable();
         on_chMsgtableWidget_itemSelectionChanged();
     }
+    const QString name = QFileInfo(fileName).fileName();
+    if (!report.readError.isEmpty()) {
+        // A file that cannot be read: its reason in the interface language, no details.
+        const QString reason = fileProblemReason(fileName, report.readError, !english);
+        showImportReport(title,
+                         (english ? QStringLiteral("Cannot read the file \"%1\": %2")
+                                  : QStringLiteral("无法读取文件“%1”：%2")).arg(name, reason),
+                         QStringList());
+        return;
+    }
     const QString summary = report.ok ? report.summary()
                                       : (english ? QStringLiteral("Nothing was imported from \"%1\".")
                                                  : QStringLiteral("未从“%1”导入任何信道。"))
-                                                .arg(QFileInfo(fileName).fileName())
+                                                .arg(name)
                                             + QLatin1Char('\n') + report.error;
     showImportReport(title, summary, report.lines());
 }

@@ -3,6 +3,7 @@
 
 #include "app/mainwindow.h"
 
+#include "files/fileproblem.h"
 #include "files/imagefile.h"
 #include "image/fieldvaluestore.h"
 #include "image/imagecodec.h"
@@ -83,6 +84,7 @@ void MainWindow::on_action_N_triggered()
     // 3. and 4. Decode it and fill every editor; the detail editor shows the current row.
     m_imageList = lines;
     loadImageListIntoEditors();
+    setWindowFilePath(QString()); // no file behind the editors (the printed header says so)
 
     // 5. Lists empty again.
     m_stepList.clear();
@@ -114,6 +116,7 @@ void MainWindow::on_action_O_triggered()
     // 4. and 5. Decode, fill every editor and show the current row's channel from the file.
     m_imageList = lines;
     loadImageListIntoEditors();
+    setWindowFilePath(fileName); // the file the printed header names
 }
 
 void MainWindow::on_action_A_triggered()
@@ -134,7 +137,9 @@ void MainWindow::on_action_A_triggered()
     const FileWriteResult result = writeImageFile(fileName, rebuilt);
     if (!result.ok) {
         const QString name = shownName(fileName);
-        reportFileProblem(true, QStringLiteral("无法写入文件“%1”：%2").arg(name, result.error),
+        reportFileProblem(true, QStringLiteral("无法写入文件“%1”：%2").arg(name, fileProblemReason(fileName, result.error, true)),
                           QStringLiteral("Cannot write the file \"%1\": %2").arg(name, result.error));
+        return;
     }
+    setWindowFilePath(fileName); // the file the printed header names
 }

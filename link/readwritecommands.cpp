@@ -8,12 +8,22 @@
 #include "image/fieldvaluestore.h"
 #include "image/imagecodec.h"
 #include "link/transferdisplay.h"
+#include "link/transferextras.h"
 
 void MainWindow::connectRadioLink()
 {
     connect(&m_engine, &RWfrq::sigFinishRWF, this, &MainWindow::slotFinishRFlDeal);
     connect(&m_engine, &RWfrq::sigIrqRWF, this, &MainWindow::slotFinishRFlDeal);
     m_transferDisplay = new TransferDisplay(&m_engine, this);
+    // Fast transfer and Compare with Radio. The comparison gets the image a write would send,
+    // built from the editors with the field value store put back afterwards.
+    new TransferExtras(&m_engine, m_ui->actionFastTransfer, m_ui->actionCompareRadio, this, [this] {
+        const FieldValueStore kept = fieldStore();
+        encodeEditorsToStore();
+        const ImageList image = rebuildFromTemplateFile(defaultImageFileName(), fieldStore());
+        fieldStore() = kept;
+        return image;
+    });
 }
 
 void MainWindow::setLinkLanguage(QChar letter)
@@ -71,6 +81,7 @@ void MainWindow::slotFinishRFlDeal(QList<QString> &blocks)
         line.truncate(40);
     if (m_engine.rwMode() == 2) {
         decodeImage(m_imageList, fieldStore());
+        setWindowFilePath(QString()); // the editors now hold the radio's memory, no file
         fillEditorsFromStore();
         // Show the current row as a selection would, so the next click on a channel
         // widget cannot overwrite the record just read with reset widgets.

@@ -159,6 +159,7 @@ SoakOutcome runSoakTransfer(const SoakPlan &plan, const ImageList &templ, const 
     RWfrq engine;
     engine.setLanguage('e');
     engine.slotSetCompNum(1);
+    engine.setFastMode(plan.fast);
     QList<QString> blocks;
     bool delivered = false;
     TransferResult ending;
