@@ -442,7 +442,9 @@ private slots:
         recorder.events.clear();
         TransferResult result;
         result.mode = 2;
-        result.message = {MessageKind::About, QStringLiteral("Read"), QStringLiteral("Read complete!")};
+        result.message.kind = MessageKind::About;
+        result.message.title = QStringLiteral("Read");
+        result.message.text = QStringLiteral("Read complete!");
         emit engine.sigTransferEnded(result);
         QCOMPARE(status->accessibleName(), QStringLiteral("Transfer status: Read complete!"));
         QVERIFY(recorder.has(status, QAccessible::Alert));
