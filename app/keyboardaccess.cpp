@@ -1,11 +1,11 @@
 #include "app/keyboardaccess.h"
 
+#include "app/dialogfocus.h"
 #include "editors/channelactionsmenu.h"
 #include "link/rwfrq.h"
 #include "link/transferoutcome.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -73,7 +73,7 @@ KeyboardAccess::KeyboardAccess(QMainWindow *window, RWfrq *engine)
     }
     if (engine)
         connect(engine, &RWfrq::sigTransferEnded, this, &KeyboardAccess::transferEnded);
-    qApp->installEventFilter(this);
+    new DialogFocus(window);
 }
 
 void KeyboardAccess::stepTab(int step)
@@ -125,17 +125,8 @@ void KeyboardAccess::cellEditorKey(QTableWidget *table, int row, int step)
 
 bool KeyboardAccess::eventFilter(QObject *watched, QEvent *event)
 {
+    // Installed on the channel table, the FM and auto-dial tables and their cell editors.
     const QEvent::Type type = event->type();
-    if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType()) {
-        auto *widget = static_cast<QWidget *>(watched);
-        if (widget->isWindow() && qobject_cast<QDialog *>(widget)) {
-            if (type == QEvent::Show)
-                dialogShown(widget);
-            else
-                dialogHidden(widget);
-        }
-        return false;
-    }
     if (type != QEvent::KeyPress && type != QEvent::FocusIn)
         return false;
 
@@ -184,28 +175,6 @@ bool KeyboardAccess::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return false;
-}
-
-void KeyboardAccess::dialogShown(QWidget *dialog)
-{
-    QWidget *focus = QApplication::focusWidget();
-    if (!focus || focus->window() == dialog)
-        focus = m_window->focusWidget();
-    m_focusBefore.insert(dialog, focus);
-    dialog->raise();
-    dialog->activateWindow();
-}
-
-void KeyboardAccess::dialogHidden(QWidget *dialog)
-{
-    const QPointer<QWidget> focus = m_focusBefore.take(dialog);
-    if (!focus || !focus->isVisible() || !focus->isEnabled())
-        return;
-    // Another dialog still open keeps the focus; it gives it back when it closes.
-    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != dialog)
-        return;
-    focus->window()->activateWindow();
-    focus->setFocus(Qt::OtherFocusReason);
 }
 
 void KeyboardAccess::transferEnded(const TransferResult &result)

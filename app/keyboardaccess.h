@@ -3,12 +3,10 @@
 // change tabs and put the focus on the new tab's first field; Enter on a channel row edits
 // it (creating the channel on an empty row, as a double click does); the channel actions
 // menu on the menu key and Shift+F10; Up and Down between the cells of the FM and auto-dial
-// tables; dialogs and message boxes take the focus and give it back where it was; after a
-// read the focus goes to the channel table.
+// tables; after a read the focus goes to the channel table; dialogs and message boxes take
+// the focus and give it back where it was (DialogFocus).
 
-#include <QHash>
 #include <QObject>
-#include <QPointer>
 
 class QMainWindow;
 class QTabWidget;
@@ -35,11 +33,8 @@ private:
     void setupCellEditors(QTableWidget *table);
     void cellEditorKey(QTableWidget *table, int row, int step);
     void transferEnded(const TransferResult &result);
-    void dialogShown(QWidget *dialog);
-    void dialogHidden(QWidget *dialog);
 
     QMainWindow *m_window;
     QTabWidget *m_tabs;
     QTableWidget *m_channels;
-    QHash<QWidget *, QPointer<QWidget>> m_focusBefore; // shown dialog -> focus to give back
 };
