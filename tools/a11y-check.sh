@@ -4,7 +4,8 @@
 # accessibility bus (Qt's Linux accessibility bridge switched on), and tools/a11y/walk.py
 # reads it over AT-SPI, the interface the Orca screen reader uses. Lines starting with
 # "PROBLEM" name an interactive widget without a name of its own (empty, equal to its
-# value, or shared with another widget of the same tab); the script then exits 1.
+# value or to its group box's title, or shared with another widget of the same tab); the
+# script then exits 1.
 #
 # Usage: tools/a11y-check.sh [LANGUAGE...]     (ENGLISH, CHINESE; default both)
 #   KQ83_BUILD_DIR  the build folder to use (default build/; configured as a release build

@@ -1,6 +1,6 @@
 // The main window as a screen reader and a keyboard user meet it: every interactive widget
 // of the five tabs has a name of its own in both languages (not empty, not its value, not
-// shared within its tab), the tables speak their rows, Ctrl+Tab lands on each tab's first
+// its group box's title, not shared within its tab), the tables speak their rows, Ctrl+Tab lands on each tab's first
 // field, the channel actions open from the keyboard, dialogs give the focus back, and a
 // transfer sends its progress and outcome as accessibility events.
 #include "app/mainwindow.h"
@@ -66,6 +66,16 @@ void collect(QAccessibleInterface *iface, QList<QAccessibleInterface *> &found)
         return;
     for (int i = 0; i < iface->childCount(); ++i)
         collect(iface->child(i), found);
+}
+
+// The title of the group box around a widget; Qt names an unlabelled field after it.
+QString groupTitle(QAccessibleInterface *iface)
+{
+    for (QAccessibleInterface *p = iface->parent(); p; p = p->parent()) {
+        if (p->role() == QAccessible::Grouping)
+            return p->text(QAccessible::Name).trimmed();
+    }
+    return QString();
 }
 
 QString describe(QAccessibleInterface *iface)
@@ -188,6 +198,8 @@ private slots:
                     problems << tabs->tabText(t) + QStringLiteral(": no name: ") + describe(iface);
                 else if (name == value)
                     problems << tabs->tabText(t) + QStringLiteral(": named by its value: ") + describe(iface);
+                else if (name == groupTitle(iface))
+                    problems << tabs->tabText(t) + QStringLiteral(": named by its group: ") + describe(iface);
                 if (english && (hasChinese(name) || hasChinese(iface->text(QAccessible::Description))))
                     problems << tabs->tabText(t) + QStringLiteral(": untranslated: ") + describe(iface);
                 byName[name] << describe(iface);

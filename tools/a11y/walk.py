@@ -2,7 +2,8 @@
 """Reads the running program over AT-SPI as a screen reader does and prints, tab by tab,
 each widget's role, name, value and description; then walks the tabs with Ctrl+Tab and
 a few fields with Tab and prints where the focus lands. Exit status 1 when an interactive
-widget has no name of its own: empty, equal to its value, or shared within its tab."""
+widget has no name of its own: empty, equal to its value or to its group box's title, or
+shared within its tab."""
 import subprocess
 import sys
 import time
@@ -88,7 +89,7 @@ def describe(node):
     return line, value
 
 
-def walk(node, depth, tab_names, out):
+def walk(node, depth, tab_names, out, group=""):
     if node is None:
         return
     states = node.getState()
@@ -103,6 +104,8 @@ def walk(node, depth, tab_names, out):
             problems.append(f"{line}: no name")
         elif value and name == value.strip():
             problems.append(f"{line}: named only by its value")
+        elif group and name == group:
+            problems.append(f"{line}: named only by its group box")
         tab_names.setdefault(name, []).append(line)
     if role in (pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE_TABLE):
         table = node.queryTable()
@@ -113,8 +116,10 @@ def walk(node, depth, tab_names, out):
         return
     if role == pyatspi.ROLE_COMBO_BOX:
         return
+    if role == pyatspi.ROLE_PANEL and node.name.strip():
+        group = node.name.strip()
     for child in node:
-        walk(child, depth + 1, tab_names, out)
+        walk(child, depth + 1, tab_names, out, group)
 
 
 def select_tab(tab):
