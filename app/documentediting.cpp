@@ -293,6 +293,7 @@ void DocumentEditing::buildChannelMenu()
     if (auto *existing = m_channelTable->findChild<QMenu *>(QStringLiteral("channelActionsMenu"))) {
         existing->addSeparator();
         existing->addActions(m_channelActions->menuActions());
+        m_channelMenu = existing;
         return;
     }
     m_channelMenu = new QMenu(m_channelTable);

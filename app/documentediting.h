@@ -95,7 +95,7 @@ private:
     ChannelTableActions *m_channelActions = nullptr;
     RecentFiles *m_recent = nullptr;
     QMenu *m_editMenu = nullptr;
-    QMenu *m_channelMenu = nullptr; // the table's own context menu when no other holds the actions
+    QMenu *m_channelMenu = nullptr; // the table's context menu holding the channel commands
     QAction *m_undo = nullptr;
     QAction *m_redo = nullptr;
     std::function<Answer()> m_answerer;

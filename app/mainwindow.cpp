@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "app/accessibility.h"
 #include "app/appresources.h"
 #include "app/documentediting.h"
 #include "app/qtdialogtranslation.h"
@@ -98,6 +99,9 @@ MainWindow::MainWindow(QWidget *parent)
 
     // File menu Print…, Print Preview and Export PDF.
     new PrintCommands(this, [this] { commitPendingEntry(); encodeEditorsToStore(); });
+
+    // 15. Names for screen readers, keyboard paths, spoken tables and transfers.
+    installAccessibility(this, &m_engine);
 
     // Undo history, Edit menu, channel clipboard, Recent Files, file drops.
     setUpEditing();
@@ -303,6 +307,7 @@ void MainWindow::setTableHeaders(bool english)
 void MainWindow::finishLanguageSwitch(QChar letter)
 {
     setLinkLanguage(letter);
+    retextAccessibility(this);
     m_language = letter;
     setWindowTitle(kWindowTitle);
     if (m_editing)
