@@ -4,8 +4,9 @@
 #include "app/appresources.h"
 #include "app/settingsfile.h"
 #include "editors/numberedtable.h"
-#include "editors/tonelists.h"
+#include "image/tonelists.h"
 #include "files/imagefile.h"
+#include "image/charactersets.h"
 #include "image/fieldvaluestore.h"
 #include "image/imagecodec.h"
 
@@ -21,15 +22,8 @@ namespace {
 const QString kSettingsFile = QStringLiteral("./SYS_CONFIG.ini");
 const QString kEnglishFile = QStringLiteral("./english.qm");
 const QString kWindowTitle = QStringLiteral("KQ83_V1.01");
-const QString kDefaultPassword = QStringLiteral("480317");
 
 const char *const kCellEditorStyle = "QLineEdit{border-width:0;border-style:outset}";
-
-// Characters a channel name may hold, and those of the boot message. In the second class
-// ")-_" and "+-/" are ranges of the classic regular-expression syntax.
-const QString kChannelNamePattern = QStringLiteral("([0123456789QWERTYUIOPLKJHGFDSAZXCVBNM@>=<;: ?]{0,7})");
-const QString kBootMessagePattern = QStringLiteral(
-    "([0123456789QWERTYUIOPLKJHGFDSAZXCVBNMqwertyuioplkjhgfdsazxcvbnm!@#$%^&*()-_*+-/.,.<>]{0,6})");
 
 // Rows of the channel table, the FM table and the auto-dial table below their header row.
 constexpr int kChannelRows = 128;
@@ -72,7 +66,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     // 9. and 10. Defaults, then the settings file.
     m_language = QLatin1Char('c');
-    m_password = kDefaultPassword;
+    m_password = defaultPassword();
     loadSettings();
 
     // 11. Interface language (the first run follows the system).
@@ -138,9 +132,9 @@ void MainWindow::fillToneCombos()
 
 void MainWindow::setupInputLimits()
 {
-    auto *nameValidator = new QRegExpValidator(QRegExp(kChannelNamePattern, Qt::CaseSensitive), this);
+    auto *nameValidator = new QRegExpValidator(QRegExp(channelNamePattern(), Qt::CaseSensitive), this);
     m_ui->chNamelineEdit->setValidator(nameValidator);
-    auto *bootValidator = new QRegExpValidator(QRegExp(kBootMessagePattern, Qt::CaseSensitive), this);
+    auto *bootValidator = new QRegExpValidator(QRegExp(bootMessagePattern(), Qt::CaseSensitive), this);
     m_ui->bootMsglineEdit->setValidator(bootValidator);
 
     m_ui->emiFrqlineEdit->setEnabled(false);

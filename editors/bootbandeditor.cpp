@@ -6,6 +6,7 @@
 #include "ui_mainwindow.h"
 
 #include "editors/typingfilter.h"
+#include "image/charactersets.h"
 #include "image/fieldvaluestore.h"
 #include "image/regionvalues.h"
 
@@ -13,10 +14,6 @@
 #include <QScopedValueRollback>
 
 namespace {
-// Characters the boot message may hold, taken literally.
-const QString kBootMessageCharacters = QStringLiteral(
-    "0123456789QWERTYUIOPLKJHGFDSAZXCVBNMqwertyuioplkjhgfdsazxcvbnm!@#$%^&*()-_*+-/.,.<>");
-const QString kDigits = QStringLiteral("0123456789");
 
 const char *const kUnlockedStyle =
     "background-color: qconicalgradient(cx:0.5, cy:0.5, angle:0, stop:1 rgba(0, 0, 0, 0));";
@@ -62,7 +59,7 @@ void MainWindow::encodeBootBandEditors()
 void MainWindow::on_bootMsglineEdit_textChanged(const QString &)
 {
     if (!m_fillingEditors)
-        applyTypingFilter(m_ui->bootMsglineEdit, kBootMessageCharacters);
+        applyTypingFilter(m_ui->bootMsglineEdit, bootMessageCharacters());
 }
 
 // ---- Band-limit editor ----
@@ -70,25 +67,25 @@ void MainWindow::on_bootMsglineEdit_textChanged(const QString &)
 void MainWindow::on_AbandStalineEdit_textChanged(const QString &)
 {
     if (!m_fillingEditors)
-        applyTypingFilter(m_ui->AbandStalineEdit, kDigits);
+        applyTypingFilter(m_ui->AbandStalineEdit, digitCharacters());
 }
 
 void MainWindow::on_AbandEndlineEdit_textChanged(const QString &)
 {
     if (!m_fillingEditors)
-        applyTypingFilter(m_ui->AbandEndlineEdit, kDigits);
+        applyTypingFilter(m_ui->AbandEndlineEdit, digitCharacters());
 }
 
 void MainWindow::on_BbandStalineEdit_textChanged(const QString &)
 {
     if (!m_fillingEditors)
-        applyTypingFilter(m_ui->BbandStalineEdit, kDigits);
+        applyTypingFilter(m_ui->BbandStalineEdit, digitCharacters());
 }
 
 void MainWindow::on_BbandEndlineEdit_textChanged(const QString &)
 {
     if (!m_fillingEditors)
-        applyTypingFilter(m_ui->BbandEndlineEdit, kDigits);
+        applyTypingFilter(m_ui->BbandEndlineEdit, digitCharacters());
 }
 
 void MainWindow::setBandLimitsLocked(bool locked)

@@ -5,6 +5,7 @@
 // behind the user's back.
 
 #include "app/mainwindow.h"
+#include "image/charactersets.h"
 #include "ui_mainwindow.h"
 
 #include "editors/channelwidgets.h"
@@ -20,11 +21,6 @@
 using namespace ChannelEditor;
 
 namespace {
-QString hex2(int value)
-{
-    return QString::asprintf("%02X", value & 0xFF);
-}
-
 QString flagValue(const QCheckBox *box)
 {
     return box->isChecked() ? QStringLiteral("01") : QStringLiteral("00");
@@ -47,7 +43,7 @@ void selectIndex(QComboBox *combo, const QString &value)
 // The value string of a combo box's option; the stored value is kept while it shows none.
 QString indexValue(const QComboBox *combo, const QString &stored)
 {
-    return combo->currentIndex() >= 0 ? hex2(combo->currentIndex()) : stored;
+    return combo->currentIndex() >= 0 ? hexByteText(combo->currentIndex()) : stored;
 }
 } // namespace
 
@@ -312,7 +308,7 @@ void MainWindow::storeChannel()
     set(ChPower, indexValue(ui.emiPowcomboBox, stored(ChPower)));
     set(ChNarrow, flagValue(ui.bandWcheckBox));
     set(ChScan, flagValue(ui.scancheckBox));
-    set(ChOffsetDir, hex2(direction));
+    set(ChOffsetDir, hexByteText(direction));
 }
 
 void MainWindow::storeChannelName()

@@ -3,7 +3,7 @@
 #include "app/mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "editors/channelmoves.h"
+#include "image/channelmoves.h"
 #include "editors/channelwidgets.h"
 #include "image/fieldvaluestore.h"
 

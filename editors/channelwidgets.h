@@ -2,7 +2,8 @@
 // Small pieces the channel editor's source files share: the channel table's size, the
 // characters each field accepts and the band limits shown beside the editor.
 
-#include "editors/frequencyrules.h"
+#include "image/charactersets.h"
+#include "image/frequencyrules.h"
 #include "ui_mainwindow.h"
 
 #include <QString>
@@ -21,7 +22,7 @@ inline QString frequencyCharacters()
 // Characters a channel name accepts as they are typed.
 inline QString nameCharacters()
 {
-    return QStringLiteral("0123456789QWERTYUIOPLKJHGFDSAZXCVBNM@>=<;: ?");
+    return channelNameCharacters();
 }
 
 // The band limits held by the read-only copies on the channel tab.

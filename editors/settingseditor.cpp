@@ -2,6 +2,7 @@
 // store and their combo boxes (one is a check box stored inverted).
 
 #include "app/mainwindow.h"
+#include "image/charactersets.h"
 #include "ui_mainwindow.h"
 
 #include "image/fieldcodec.h"
@@ -26,11 +27,6 @@ QList<QComboBox *> settingCombos(const Ui::MainWindow *ui)
         ui->emiChancomboBox,     ui->callNumbercomboBox,  ui->grdAlarmcomboBox,    ui->WorkIndcomboBox,
         ui->VcoModecomboBox,
     };
-}
-
-QString hexByte(int value)
-{
-    return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
 }
 } // namespace
 
@@ -69,12 +65,12 @@ void MainWindow::encodeSettingsEditors()
     for (int i = 0; i < Settings::Count; ++i) {
         const int slot = Slots::setting(2000 + i);
         if (i == Settings::RadioBanIndex) {
-            store.setValue(slot, hexByte(m_ui->raidoBanRcvcheckBox->isChecked() ? 0 : 1));
+            store.setValue(slot, hexByteText(m_ui->raidoBanRcvcheckBox->isChecked() ? 0 : 1));
             continue;
         }
         const int index = combos.at(i)->currentIndex();
         if (index >= 0)
-            store.setValue(slot, hexByte(index));
+            store.setValue(slot, hexByteText(index));
         else if (!m_unlistedSettings.value(i).isEmpty())
             store.setValue(slot, m_unlistedSettings.value(i));
         // A box without a current option and without a kept value leaves its slot alone.

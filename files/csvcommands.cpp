@@ -4,7 +4,7 @@
 #include "app/mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "editors/frequencyrules.h"
+#include "image/frequencyrules.h"
 #include "files/channelcsv.h"
 #include "image/fieldvaluestore.h"
 

@@ -1,15 +1,11 @@
 #include "image/channelrecord.h"
+#include "image/charactersets.h"
 
-#include "editors/tonelists.h"
+#include "image/tonelists.h"
 #include "image/fieldcodec.h"
 #include "image/regionvalues.h"
 
 namespace {
-QString hex2(int value)
-{
-    return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
-}
-
 QString flag(bool on)
 {
     return on ? QStringLiteral("01") : QStringLiteral("00");
@@ -72,13 +68,13 @@ void ChannelRecord::toStore(FieldValueStore &store, const BandLimits &bands) con
     set(ChTxFreq, frequencyValue(txFrequency, bands));
     set(ChRxTone, storedTone(rxTone));
     set(ChTxTone, storedTone(txTone));
-    set(ChDtmfSend, hex2(pttIdMode));
+    set(ChDtmfSend, hexByteText(pttIdMode));
     set(ChBusyLock, flag(busyLockout));
     set(ChDtmfSignal, flag(dtmfSignalling));
-    set(ChPower, hex2(power));
+    set(ChPower, hexByteText(power));
     set(ChNarrow, flag(narrow));
     set(ChScan, flag(scan));
-    set(ChOffsetDir, hex2(offsetDirection));
+    set(ChOffsetDir, hexByteText(offsetDirection));
     store.setValue(Slots::name(number), ChannelValues::encodeName(name));
 }
 
@@ -95,11 +91,6 @@ BandLimits bandLimitsOf(const FieldValueStore &store)
 {
     auto limit = [&](int id) { return BootBandValues::decodeBandLimit(store.value(Slots::bootBand(id))); };
     return BandLimits::fromTexts(limit(3001), limit(3002), limit(3003), limit(3004));
-}
-
-QString channelNameCharacters()
-{
-    return QStringLiteral("0123456789QWERTYUIOPLKJHGFDSAZXCVBNM@>=<;: ?");
 }
 
 bool isValidChannelName(const QString &name)

@@ -2,7 +2,8 @@
 // One memory channel as a plain record of the values the channel editor shows,
 // read from and written to the field store exactly as the editor does.
 
-#include "editors/frequencyrules.h"
+#include "image/frequencyrules.h"
+#include "image/charactersets.h"
 #include "image/fieldvaluestore.h"
 
 #include <QString>
@@ -46,6 +47,3 @@ BandLimits bandLimitsOf(const FieldValueStore &store);
 
 // True when the text consists only of characters a channel name may hold.
 bool isValidChannelName(const QString &name);
-
-// The characters a channel name may hold.
-QString channelNameCharacters();

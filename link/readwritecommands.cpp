@@ -7,6 +7,7 @@
 #include "files/imagefile.h"
 #include "image/fieldvaluestore.h"
 #include "image/imagecodec.h"
+#include "link/transferbuilder.h"
 #include "link/transferdisplay.h"
 
 void MainWindow::connectRadioLink()
@@ -28,11 +29,8 @@ void MainWindow::on_action_R_triggered()
         return;
     m_stepList.clear();
     m_imageList.clear();
-    m_stepList = composeReadList();
-    m_engine.setOpList(m_stepList);
-    m_engine.requestRead();
-    m_engine.showProDlg(m_stepList.size() - 1);
-    m_engine.startRWF();
+    m_stepList = readSteps();
+    startTransfer(m_engine, m_stepList, true);
 }
 
 void MainWindow::on_action_W_triggered()
@@ -44,17 +42,10 @@ void MainWindow::on_action_W_triggered()
     encodeEditorsToStore();
 
     // The template decides which lines are sent and in which order.
-    QList<QString> frames;
-    for (const QString &line : rebuildFromTemplateFile(defaultImageFileName(), fieldStore()))
-        frames.append(appendChecksum(line));
-
     m_stepList.clear();
-    m_stepList = composeWriteList(frames);
-    m_engine.setOpList(m_stepList);
-    m_engine.requestWrite();
-    m_engine.showProDlg(m_stepList.size() - 1);
+    m_stepList = writeStepsFor(rebuildFromTemplateFile(defaultImageFileName(), fieldStore()));
     // With no lines the engine does not start and says so.
-    m_engine.startRWF();
+    startTransfer(m_engine, m_stepList, false);
 }
 
 void MainWindow::on_action_P_triggered()
@@ -66,9 +57,7 @@ void MainWindow::on_action_P_triggered()
 
 void MainWindow::slotFinishRFlDeal(QList<QString> &blocks)
 {
-    m_imageList = blocks;
-    for (QString &line : m_imageList)
-        line.truncate(40);
+    m_imageList = imageLinesFromBlocks(blocks);
     if (m_engine.rwMode() == 2) {
         decodeImage(m_imageList, fieldStore());
         fillEditorsFromStore();

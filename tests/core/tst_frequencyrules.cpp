@@ -1,6 +1,6 @@
 // Band test, step grid, offsets and transmit frequencies; the tone list.
-#include "editors/frequencyrules.h"
-#include "editors/tonelists.h"
+#include "image/frequencyrules.h"
+#include "image/tonelists.h"
 
 #include <QtTest>
 

@@ -7,6 +7,7 @@
 #include "files/imagefile.h"
 #include "link/protocolsteps.h"
 #include "link/rwfrq.h"
+#include "link/transferbuilder.h"
 #include "tools/simradio/ptyendpoint.h"
 #include "tools/simradio/simulatedradio.h"
 
@@ -76,15 +77,10 @@ Run runTransfer(RWfrq &engine, const StepList &steps, bool read)
         loop.quit();
     });
 
-    engine.setOpList(steps);
-    if (read)
-        engine.requestRead();
-    else
-        engine.requestWrite();
     clock.start();
     sinceTick.start();
     monitor.start();
-    engine.startRWF();
+    startTransfer(engine, steps, read);
     if (engine.rwMode() != 0)
         loop.exec();
     run.elapsedMs = clock.elapsed();
@@ -141,16 +137,11 @@ int main(int argc, char *argv[])
         });
     }
 
-    const StepList readSteps = composeReadList();
-    const Run read = runTransfer(engine, readSteps, true);
-    report("read", read, protocolFloorMs(readSteps));
+    const StepList readList = readSteps();
+    const Run read = runTransfer(engine, readList, true);
+    report("read", read, protocolFloorMs(readList));
 
-    QList<QString> frames;
-    for (const QString &line : qAsConst(image)) {
-        if (isWellFormedImageLine(line))
-            frames.append(appendChecksum(line));
-    }
-    const StepList writeSteps = composeWriteList(frames);
+    const StepList writeSteps = writeStepsFor(image);
     const Run write = runTransfer(engine, writeSteps, false);
     report("write", write, protocolFloorMs(writeSteps));
 

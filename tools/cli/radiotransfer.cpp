@@ -4,6 +4,7 @@
 #include "link/portnames.h"
 #include "link/protocolsteps.h"
 #include "link/rwfrq.h"
+#include "link/transferbuilder.h"
 #include "progressbar.h"
 
 #include <QEventLoop>
@@ -71,26 +72,18 @@ void RadioTransfer::traceLine(const QString &text)
 
 bool RadioTransfer::read(ImageList &lines, QString &error)
 {
-    if (!run(QStringLiteral("Reading"), true, {}, error))
+    if (!run(QStringLiteral("Reading"), true, readSteps(), error))
         return false;
-    lines.clear();
-    for (const QString &block : qAsConst(m_blocks))
-        lines << block.left(40);
+    lines = imageLinesFromBlocks(m_blocks);
     return true;
 }
 
 bool RadioTransfer::write(const ImageList &lines, QString &error)
 {
-    QList<QString> frames;
-    for (const QString &line : lines) {
-        const QString frame = appendChecksum(line);
-        if (!frame.isEmpty())
-            frames << frame;
-    }
-    return run(QStringLiteral("Writing"), false, frames, error);
+    return run(QStringLiteral("Writing"), false, writeStepsFor(lines), error);
 }
 
-bool RadioTransfer::run(const QString &label, bool reading, const QList<QString> &data, QString &error)
+bool RadioTransfer::run(const QString &label, bool reading, const StepList &steps, QString &error)
 {
 #ifndef Q_OS_WIN
     // A device path that is not there fails at once, with a clear reason.
@@ -99,9 +92,8 @@ bool RadioTransfer::run(const QString &label, bool reading, const QList<QString>
         return false;
     }
 #endif
-    const StepList steps = reading ? composeReadList() : composeWriteList(data);
-    // The list goes to the idle engine first, then the engine is claimed for the transfer.
-    if (!m_engine->setOpList(steps) || !(reading ? m_engine->requestRead() : m_engine->requestWrite())) {
+    // The engine must be idle before anything is set up for the transfer.
+    if (m_engine->rwMode() != 0) {
         error = QStringLiteral("the transfer engine is busy");
         return false;
     }
@@ -116,8 +108,12 @@ bool RadioTransfer::run(const QString &label, bool reading, const QList<QString>
             result = r;
             loop.quit();
         });
-    m_engine->showProDlg(steps.size() - 1);
-    m_engine->startRWF();
+    if (!startTransfer(*m_engine, steps, reading)) {
+        disconnect(ended);
+        m_bar = nullptr;
+        error = QStringLiteral("the transfer engine is busy");
+        return false;
+    }
     // The engine may end before the loop starts (no port at all); then the loop is not needed.
     if (m_engine->rwMode() != 0)
         loop.exec();

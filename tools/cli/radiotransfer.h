@@ -3,6 +3,7 @@
 // on standard error and the protocol trace.
 
 #include "image/imageline.h"
+#include "link/protocolsteps.h"
 #include "link/transferoutcome.h"
 
 #include <QObject>
@@ -29,7 +30,7 @@ public:
 
 private:
     // Runs the claimed engine over the steps until it ends.
-    bool run(const QString &label, bool reading, const QList<QString> &data, QString &error);
+    bool run(const QString &label, bool reading, const StepList &steps, QString &error);
     // The one-line reason of a failed transfer.
     QString failureText(const TransferResult &result) const;
     // A line of the trace, printed around the progress bar.

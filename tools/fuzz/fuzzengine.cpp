@@ -3,6 +3,7 @@
 
 #include "link/protocolsteps.h"
 #include "link/rwfrq.h"
+#include "link/transferbuilder.h"
 #include "link/seriallink.h"
 
 #include <QCoreApplication>
@@ -205,18 +206,14 @@ void fuzzTransferEngine(const uint8_t *data, size_t size)
     StepList steps;
     bool reading = false;
     if (kind == 0) {
-        steps = composeReadList();
+        steps = readSteps();
         reading = true;
     } else if (kind == 3) {
         steps = madeUpList(in);
         reading = in.byte() & 1;
     } else {
-        QList<QString> frames;
         const ImageList &lines = defaultImageLines();
-        const int count = kind == 1 ? 3 : lines.size();
-        for (int i = 0; i < count && i < lines.size(); ++i)
-            frames.append(appendChecksum(lines.at(i)));
-        steps = composeWriteList(frames);
+        steps = writeStepsFor(kind == 1 ? lines.mid(0, 3) : lines);
     }
     if (!steps.isEmpty() && steps.first().op == Send)
         link.runStart = steps.first().text;
@@ -248,9 +245,7 @@ void fuzzTransferEngine(const uint8_t *data, size_t size)
         ended = true;
         result = r;
     });
-    KQ83_FUZZ_CHECK(engine.setOpList(steps), "an idle engine refused a list");
-    KQ83_FUZZ_CHECK(reading ? engine.requestRead() : engine.requestWrite(), "an idle engine refused a transfer");
-    engine.startRWF();
+    KQ83_FUZZ_CHECK(startTransfer(engine, steps, reading), "an idle engine refused a transfer");
 
     // 3. Feed replies, pieces, time-outs and disconnects until the transfer ends. Once the
     //    input is used up only time-outs come, and they must end it.

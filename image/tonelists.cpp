@@ -1,4 +1,4 @@
-#include "editors/tonelists.h"
+#include "image/tonelists.h"
 
 QStringList ctcssTones()
 {

@@ -1,4 +1,4 @@
-#include "editors/frequencyrules.h"
+#include "image/frequencyrules.h"
 
 #include "image/fieldcodec.h"
 

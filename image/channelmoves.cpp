@@ -1,4 +1,4 @@
-#include "editors/channelmoves.h"
+#include "image/channelmoves.h"
 
 #include "image/channelrecord.h"
 
