@@ -1,7 +1,12 @@
 // The File menu's image commands: New reloads the default image, Open loads an image file,
 // Save As writes the editors' image, rebuilt from the default image as template.
 
-#include "app/mainwindow.h"
+#include "files/filecommands.h"
+
+#include "editors/channeltab.h"
+#include "editors/editorstate.h"
+#include "editors/editortabs.h"
+#include "editors/userquestions.h"
 
 #include "files/imagefile.h"
 #include "image/fieldvaluestore.h"
@@ -9,7 +14,6 @@
 #include "image/memorymap.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QMessageBox>
 
 namespace {
@@ -34,42 +38,37 @@ QString shownName(const QString &fileName)
 }
 } // namespace
 
-QString MainWindow::askOpenFileName()
+FileCommands::FileCommands(EditorTabs &editors, UserQuestions &questions, QObject *parent)
+    : QObject(parent)
+    , m_editors(editors)
+    , m_questions(questions)
 {
-    return QFileDialog::getOpenFileName(this, QString(), QString(), QString());
 }
 
-QString MainWindow::askSaveFileName()
+void FileCommands::reportFileProblem(bool critical, const QString &chineseText, const QString &englishText)
 {
-    return QFileDialog::getSaveFileName(this, QStringLiteral("save"), QStringLiteral("./"), QStringLiteral("*.ini"));
-}
-
-void MainWindow::reportFileProblem(bool critical, const QString &chineseText, const QString &englishText)
-{
-    const bool english = isEnglish();
+    const bool english = m_editors.state().isEnglish();
     const QString title = english ? QStringLiteral("Image file") : QStringLiteral("镜像文件");
     const QString text = english ? englishText : chineseText;
     if (critical)
-        QMessageBox::critical(this, title, text);
+        QMessageBox::critical(m_editors.window(), title, text);
     else
-        QMessageBox::warning(this, title, text);
+        QMessageBox::warning(m_editors.window(), title, text);
 }
 
-void MainWindow::loadImageListIntoEditors()
+void FileCommands::loadIntoEditors(const QList<QString> &lines)
 {
-    decodeImage(m_imageList, fieldStore());
-    fillEditorsFromStore();
+    decodeImage(lines, m_editors.store());
+    m_editors.showAllFromStore();
     // The detail editor shows the current row as a selection does: the channel from the
     // loaded image, or the empty row; it never creates a channel on an empty row.
-    refreshChannelEditor();
+    m_editors.channels().refresh();
 }
 
-void MainWindow::on_action_N_triggered()
+void FileCommands::newImage()
 {
-    // 1. Flags at rest, lists empty.
-    m_fillingEditors = false;
-    m_selectingTab = false;
-    m_stepList.clear();
+    // 1. The editor-fill flag at rest.
+    m_editors.state().filling = false;
 
     // 2. The default image; when it cannot be read the editors keep what they hold.
     ImageList lines;
@@ -81,18 +80,13 @@ void MainWindow::on_action_N_triggered()
     }
 
     // 3. and 4. Decode it and fill every editor; the detail editor shows the current row.
-    m_imageList = lines;
-    loadImageListIntoEditors();
-
-    // 5. Lists empty again.
-    m_stepList.clear();
-    m_imageList.clear();
+    loadIntoEditors(lines);
 }
 
-void MainWindow::on_action_O_triggered()
+void FileCommands::openImage()
 {
     // 1. and 2. The file; a cancelled dialog changes nothing.
-    const QString fileName = askOpenFileName();
+    const QString fileName = m_questions.askOpenFileName(m_editors.window());
     if (fileName.isEmpty())
         return;
 
@@ -112,21 +106,20 @@ void MainWindow::on_action_O_triggered()
     }
 
     // 4. and 5. Decode, fill every editor and show the current row's channel from the file.
-    m_imageList = lines;
-    loadImageListIntoEditors();
+    loadIntoEditors(lines);
 }
 
-void MainWindow::on_action_A_triggered()
+void FileCommands::saveImageAs()
 {
     // 1. The focused editor finishes its entry, then every editor is copied into the store.
-    commitPendingEntry();
-    encodeEditorsToStore();
+    m_editors.commitPendingEntry();
+    m_editors.storeAllIntoStore();
 
     // 2. Rebuild from the template into a list of this command's own.
-    const ImageList rebuilt = rebuildFromTemplateFile(defaultImageFileName(), fieldStore());
+    const ImageList rebuilt = rebuildFromTemplateFile(defaultImageFileName(), m_editors.store());
 
     // 3. The file name; a cancelled dialog writes nothing and says nothing.
-    const QString fileName = askSaveFileName();
+    const QString fileName = m_questions.askSaveFileName(m_editors.window());
     if (fileName.isEmpty())
         return;
 

@@ -4,6 +4,8 @@
 // decode and encode hooks.
 
 #include "app/mainwindow.h"
+#include "editors/editortabs.h"
+#include "editors/userquestions.h"
 #include "editors/numberedtable.h"
 #include "files/imagefile.h"
 #include "image/fieldvaluestore.h"
@@ -25,22 +27,31 @@
 struct ChannelEditorTestAccess
 {
     // Fills every editor from the store (the decoders after an Open or a radio read).
-    static void fillEditors(MainWindow &window) { window.fillEditorsFromStore(); }
+    static void fillEditors(MainWindow &window) { window.editorTabs().showAllFromStore(); }
     // Copies every editor into the store (the encoders before a Save As or a radio write).
-    static void encodeEditors(MainWindow &window) { window.encodeEditorsToStore(); }
+    static void encodeEditors(MainWindow &window) { window.editorTabs().storeAllIntoStore(); }
 };
 
 namespace ChannelTest {
-// The main window with its file dialogs answered by the test.
-class ChannelWindow : public MainWindow
+// File dialogs answered by the test.
+class FileAnswers : public UserQuestions
 {
 public:
     QString openAnswer; // the file Open loads; empty cancels
     QString saveAnswer; // the file Save As writes; empty cancels
 
-protected:
-    QString askOpenFileName() override { return openAnswer; }
-    QString askSaveFileName() override { return saveAnswer; }
+    QString askOpenFileName(QWidget *) override { return openAnswer; }
+    QString askSaveFileName(QWidget *) override { return saveAnswer; }
+};
+
+// The main window with its file dialogs answered by the test.
+class ChannelWindow : public FileAnswers, public MainWindow
+{
+public:
+    ChannelWindow()
+        : MainWindow(nullptr, this)
+    {
+    }
 };
 
 // The image lines of the default image file shipped with the program.

@@ -2,6 +2,7 @@
 #include "../gui/guitestsupport.h"
 
 #include "app/mainwindow.h"
+#include "editors/userquestions.h"
 #include "files/channelcsv.h"
 #include "image/fieldvaluestore.h"
 
@@ -12,8 +13,8 @@
 #include <QtTest>
 
 namespace {
-// The window with its file dialog and report box answered by the test.
-class CsvWindow : public MainWindow
+// The file dialog and report box answered by the test.
+class CsvAnswers : public UserQuestions
 {
 public:
     QString fileName;
@@ -21,13 +22,22 @@ public:
     QStringList reportLines;
     int reports = 0;
 
-protected:
-    QString askCsvFileName(bool) override { return fileName; }
-    void showImportReport(const QString &, const QString &summary, const QStringList &lines) override
+    QString askCsvFileName(QWidget *, bool, bool) override { return fileName; }
+    void showImportReport(QWidget *, const QString &, const QString &summary, const QStringList &lines) override
     {
         ++reports;
         reportSummary = summary;
         reportLines = lines;
+    }
+};
+
+// The window with its questions answered by the test.
+class CsvWindow : public CsvAnswers, public MainWindow
+{
+public:
+    CsvWindow()
+        : MainWindow(nullptr, this)
+    {
     }
 };
 

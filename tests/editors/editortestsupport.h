@@ -3,6 +3,12 @@
 // access to the region decoders and encoders, and image file helpers.
 
 #include "app/mainwindow.h"
+#include "editors/dtmftab.h"
+#include "editors/editortabs.h"
+#include "editors/fmtab.h"
+#include "editors/modeltab.h"
+#include "editors/settingstab.h"
+#include "editors/userquestions.h"
 #include "files/imagefile.h"
 #include "image/fieldvaluestore.h"
 
@@ -13,24 +19,32 @@
 #include <QTableWidget>
 #include <memory>
 
-// Reaches the main window's private decoders and encoders.
+// Fills and encodes the window's tabs region by region, as the decoders and encoders run.
 struct EditorTestAccess
 {
-    static void fillAll(MainWindow &w) { w.fillEditorsFromStore(); }
-    static void encodeAll(MainWindow &w) { w.encodeEditorsToStore(); }
-    static void fillSettings(MainWindow &w) { w.fillSettingsEditors(); }
-    static void encodeSettings(MainWindow &w) { w.encodeSettingsEditors(); }
-    static void fillBootBand(MainWindow &w) { w.fillBootBandEditors(); }
-    static void encodeBootBand(MainWindow &w) { w.encodeBootBandEditors(); }
-    static void fillFm(MainWindow &w) { w.fillFmEditors(); }
-    static void encodeFm(MainWindow &w) { w.encodeFmEditors(); }
-    static void fillDtmf(MainWindow &w) { w.fillDtmfEditors(); }
-    static void encodeDtmf(MainWindow &w) { w.encodeDtmfEditors(); }
+    static void fillAll(MainWindow &w) { w.editorTabs().showAllFromStore(); }
+    static void encodeAll(MainWindow &w) { w.editorTabs().storeAllIntoStore(); }
+    static void fillSettings(MainWindow &w) { w.editorTabs().settings().showFromStore(); }
+    static void encodeSettings(MainWindow &w) { w.editorTabs().settings().storeIntoStore(); }
+    static void fillBootBand(MainWindow &w)
+    {
+        w.editorTabs().settingsTab().showFromStore();
+        w.editorTabs().model().showFromStore();
+    }
+    static void encodeBootBand(MainWindow &w)
+    {
+        w.editorTabs().settingsTab().storeIntoStore();
+        w.editorTabs().model().storeIntoStore();
+    }
+    static void fillFm(MainWindow &w) { w.editorTabs().fm().showFromStore(); }
+    static void encodeFm(MainWindow &w) { w.editorTabs().fm().storeIntoStore(); }
+    static void fillDtmf(MainWindow &w) { w.editorTabs().dtmf().showFromStore(); }
+    static void encodeDtmf(MainWindow &w) { w.editorTabs().dtmf().storeIntoStore(); }
 };
 
-// A main window whose file and password dialogs return the test's answers in turn
-// (an empty answer when none is left, as a cancelled dialog does) and record what they asked.
-class ScriptedWindow : public MainWindow
+// File and password dialogs that return the test's answers in turn (an empty answer when
+// none is left, as a cancelled dialog does) and record what they asked.
+class ScriptedAnswers : public UserQuestions
 {
 public:
     QStringList openAnswers;
@@ -40,21 +54,30 @@ public:
     int saveAsked = 0;
     QStringList passwordPrompts; // "title|label" of every password question
 
-protected:
-    QString askOpenFileName() override
+    QString askOpenFileName(QWidget *) override
     {
         ++openAsked;
         return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
     }
-    QString askSaveFileName() override
+    QString askSaveFileName(QWidget *) override
     {
         ++saveAsked;
         return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
     }
-    QString askPassword(const QString &title, const QString &label) override
+    QString askPassword(QWidget *, const QString &title, const QString &label) override
     {
         passwordPrompts << title + QLatin1Char('|') + label;
         return passwordAnswers.isEmpty() ? QString() : passwordAnswers.takeFirst();
+    }
+};
+
+// A main window whose dialogs are answered by the test.
+class ScriptedWindow : public ScriptedAnswers, public MainWindow
+{
+public:
+    ScriptedWindow()
+        : MainWindow(nullptr, this)
+    {
     }
 };
 

@@ -1,0 +1,790 @@
+// The channel tab: the channel table filled from the store, a row shown in the detail
+// editor, and every change of the shown channel written into the store at once. A row whose
+// receive frequency cell is empty is an empty channel; the editor never writes a record for
+// it, so no click on an empty row creates a channel behind the user's back.
+//
+// Frequency entry: wrong characters vanish as they are typed; a finished entry is put on
+// the band limits and the channel step grid, the transmit frequency follows the receive
+// frequency through the offset, and the result is stored at once. A finished frequency
+// outside both bands is replaced by the lower edge of band A, the field shows the
+// replacement and one warning says so.
+
+#include "editors/channeltab.h"
+#include "ui_channeltab.h"
+
+#include "editors/editorstate.h"
+#include "editors/numberedtable.h"
+#include "editors/typingfilter.h"
+#include "image/channelmoves.h"
+#include "image/channelrecord.h"
+#include "image/charactersets.h"
+#include "image/fieldcodec.h"
+#include "image/fieldvaluestore.h"
+#include "image/regionvalues.h"
+#include "image/tonelists.h"
+
+#include <QDebug>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QRegExp>
+#include <QRegExpValidator>
+#include <QScopedValueRollback>
+
+namespace {
+// Channel rows of the table: row r (1..128) holds channel r; row 0 is the header row.
+constexpr int kFirstRow = 1;
+constexpr int kLastRow = 128;
+
+// Characters a frequency or offset field accepts as they are typed.
+QString frequencyCharacters()
+{
+    return QStringLiteral("0123456789.");
+}
+} // namespace
+
+ChannelTab::ChannelTab(QWidget *parent)
+    : EditorTab(parent)
+    , m_ui(new Ui::ChannelTab)
+{
+    m_ui->setupUi(this);
+}
+
+ChannelTab::~ChannelTab()
+{
+    delete m_ui;
+}
+
+void ChannelTab::setUpTable()
+{
+    QTableWidget *channels = m_ui->chMsgtableWidget;
+    buildNumberedTable(channels, kLastRow,
+                       {QStringLiteral("接收频率[MHZ]"), QStringLiteral("信道名称")}, 1);
+    channels->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    channels->setSelectionBehavior(QAbstractItemView::SelectRows);
+    channels->setColumnWidth(0, 32);
+    channels->setColumnWidth(1, 150);
+    channels->horizontalHeader()->setStretchLastSection(true);
+    channels->setRowHeight(0, 25);
+    retranslateHeaders(false);
+
+    // The tone texts are the same in both languages, so the lists are built once.
+    for (QComboBox *combo : {m_ui->QTDQTdeccomboBox, m_ui->QTDQTcodecomboBox}) {
+        combo->clear();
+        combo->addItems(toneList());
+    }
+}
+
+void ChannelTab::setUpInputLimits()
+{
+    m_ui->chNamelineEdit->setValidator(
+        new QRegExpValidator(QRegExp(channelNamePattern(), Qt::CaseSensitive), window()));
+    m_ui->emiFrqlineEdit->setEnabled(false);
+    m_ui->difStepemiFrqlineEdit->setEnabled(false);
+    m_ui->recFrqlineEdit->setMaxLength(9);
+    m_ui->emiFrqlineEdit->setMaxLength(9);
+    m_ui->chNamelineEdit->setMaxLength(7);
+    m_ui->difStepemiFrqlineEdit->setMaxLength(5);
+}
+
+void ChannelTab::retranslate(bool english)
+{
+    m_ui->retranslateUi(this);
+    retranslateHeaders(english);
+}
+
+void ChannelTab::retranslateHeaders(bool english)
+{
+    setTableLabelText(m_ui->chMsgtableWidget, 0, 1, english ? QStringLiteral("RecFreq[MHZ]") : QStringLiteral("接收频率[MHZ]"));
+    setTableLabelText(m_ui->chMsgtableWidget, 0, 2, english ? QStringLiteral("ChannelName") : QStringLiteral("信道名称"));
+}
+
+void ChannelTab::showFromStore()
+{
+    // The band limits come from the model tab, which shows them with the boot block.
+    fillChannelTable();
+}
+
+void ChannelTab::storeIntoStore()
+{
+    normaliseEmptyChannels();
+}
+
+void ChannelTab::clear()
+{
+    resetChannelEditor();
+}
+
+void ChannelTab::showBandLimits(const QString &aStart, const QString &aEnd, const QString &bStart, const QString &bEnd)
+{
+    m_ui->AchStalineEdit->setText(aStart);
+    m_ui->AchEndlineEdit->setText(aEnd);
+    m_ui->BchStalineEdit->setText(bStart);
+    m_ui->BchEndlineEdit->setText(bEnd);
+}
+
+BandLimits ChannelTab::bandLimits() const
+{
+    return BandLimits::fromTexts(m_ui->AchStalineEdit->text(), m_ui->AchEndlineEdit->text(),
+                                 m_ui->BchStalineEdit->text(), m_ui->BchEndlineEdit->text());
+}
+
+void ChannelTab::selectRow(int row)
+{
+    m_ui->chMsgtableWidget->selectRow(row);
+}
+
+void ChannelTab::showCurrentRow()
+{
+    on_chMsgtableWidget_itemSelectionChanged();
+}
+
+void ChannelTab::refresh()
+{
+    refreshChannelEditor();
+}
+
+namespace {
+QString flagValue(const QCheckBox *box)
+{
+    return box->isChecked() ? QStringLiteral("01") : QStringLiteral("00");
+}
+
+// Selects the item whose text equals the tone's text exactly; "OFF" (index 0) when none does.
+void selectTone(QComboBox *combo, const QString &value)
+{
+    const int index = combo->findText(toneToText(value), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    combo->setCurrentIndex(index >= 0 ? index : 0);
+}
+
+// Selects the option whose index is the stored number; no option when the number names none.
+void selectIndex(QComboBox *combo, const QString &value)
+{
+    const int index = hexValue(value, -1);
+    combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+}
+
+// The value string of a combo box's option; the stored value is kept while it shows none.
+QString indexValue(const QComboBox *combo, const QString &stored)
+{
+    return combo->currentIndex() >= 0 ? hexByteText(combo->currentIndex()) : stored;
+}
+} // namespace
+
+// ---- Table ----
+
+void ChannelTab::fillChannelTable()
+{
+    refreshChannelTable();
+    // The editor must not keep showing values of the image that was just replaced: the
+    // next click on one of its widgets would store them over the new channel.
+    refreshChannelEditor();
+}
+
+void ChannelTab::refreshChannelTable()
+{
+    const FieldValueStore &values = store();
+    for (int row = kFirstRow; row <= kLastRow; ++row) {
+        const int n = channelOfRow(row);
+        if (n == 0)
+            continue;
+        const QString frequency = freqDigitsToText(values.value(Slots::channel(n, ChRxFreq)));
+        setChannelCell(row, 1, frequency);
+        // An empty channel shows no name, whatever its name bytes hold.
+        setChannelCell(row, 2, frequency.isEmpty() ? QString()
+                                                   : ChannelValues::decodeName(values.value(Slots::name(n))));
+    }
+}
+
+int ChannelTab::channelOfRow(int row) const
+{
+    if (row < kFirstRow || row > kLastRow)
+        return 0;
+    bool ok = false;
+    const int n = tableLabelText(m_ui->chMsgtableWidget, row, 0).toInt(&ok, 10);
+    return ok && n >= kFirstRow && n <= kLastRow ? n : 0;
+}
+
+bool ChannelTab::isRowEmpty(int row) const
+{
+    const QTableWidgetItem *item = m_ui->chMsgtableWidget->item(row, 1);
+    return !item || item->text().isEmpty();
+}
+
+void ChannelTab::setChannelCell(int row, int column, const QString &text)
+{
+    QTableWidget *table = m_ui->chMsgtableWidget;
+    if (row < kFirstRow || row > kLastRow)
+        return;
+    if (QTableWidgetItem *item = table->item(row, column))
+        item->setText(text);
+    else
+        table->setItem(row, column, new QTableWidgetItem(text));
+}
+
+int ChannelTab::shownRow() const
+{
+    bool ok = false;
+    const int row = m_ui->chNumlineEdit->text().toInt(&ok, 10);
+    return ok && row >= kFirstRow && row <= kLastRow ? row : 0;
+}
+
+void ChannelTab::normaliseEmptyChannels()
+{
+    // Every empty row's record gets the values the radio expects of an unused channel,
+    // whatever an earlier insert or an opened file left in it.
+    FieldValueStore &values = store();
+    for (int row = kFirstRow; row <= kLastRow; ++row) {
+        if (!isRowEmpty(row))
+            continue;
+        if (const int n = channelOfRow(row))
+            clearChannel(values, n);
+    }
+}
+
+// ---- Showing a row ----
+
+void ChannelTab::resetChannelEditor()
+{
+    // Resetting changes check boxes and combo boxes; none of their handlers may values.
+    QScopedValueRollback<bool> filling(state().filling, true);
+    Ui::ChannelTab &ui = *m_ui;
+    ui.OCchcheckBox->setChecked(false);
+    setDirectionButtons(true, false);
+    ui.noDifFrqradioButton->setChecked(true);
+    ui.QTDQTdeccomboBox->setCurrentIndex(0);
+    ui.QTDQTcodecomboBox->setCurrentIndex(0);
+    ui.emiPowcomboBox->setCurrentIndex(2);
+    ui.emiTonecomboBox->setCurrentIndex(0);
+    for (QCheckBox *box : {ui.bandWcheckBox, ui.scancheckBox, ui.busyBancheckBox, ui.openANIcheckBox})
+        box->setChecked(false);
+    ui.chNamelineEdit->clear();
+    ui.recFrqlineEdit->clear();
+    ui.emiFrqlineEdit->clear();
+    ui.sepcheckBox->setChecked(false);
+    setDirectionButtons(true, false);
+    ui.emiFrqlineEdit->setEnabled(false);
+    // An empty row has no offset: the field neither shows the previous channel's offset
+    // nor takes input that nothing would values.
+    ui.difStepemiFrqlineEdit->setEnabled(false);
+    ui.difStepemiFrqlineEdit->clear();
+}
+
+void ChannelTab::setDirectionButtons(bool enabled, bool uncheck)
+{
+    for (QRadioButton *button : {m_ui->noDifFrqradioButton, m_ui->posDifFrqradioButton,
+                                 m_ui->negDifFrqradioButton}) {
+        button->setEnabled(enabled);
+        if (uncheck) {
+            // Exclusive buttons cannot all be unchecked while they are exclusive.
+            button->setAutoExclusive(false);
+            button->setChecked(false);
+            button->setAutoExclusive(true);
+        }
+    }
+}
+
+void ChannelTab::showChannel(int row)
+{
+    if (row < kFirstRow || row > kLastRow)
+        return;
+    Ui::ChannelTab &ui = *m_ui;
+
+    // 1. The editor is being filled; the row's number is shown.
+    state().filling = true;
+    ui.chNumlineEdit->setText(tableLabelText(ui.chMsgtableWidget, row, 0));
+    const QString receiveText = ui.chMsgtableWidget->item(row, 1) ? ui.chMsgtableWidget->item(row, 1)->text() : QString();
+    const QString nameText = ui.chMsgtableWidget->item(row, 2) ? ui.chMsgtableWidget->item(row, 2)->text() : QString();
+
+    if (!receiveText.isEmpty()) {
+        // 2. An existing channel: every widget from its slots.
+        const FieldValueStore &values = store();
+        const int n = channelOfRow(row);
+        const auto field = [&](int k) { return values.value(Slots::channel(n, k)); };
+        ui.OCchcheckBox->setChecked(true);
+        ui.recFrqlineEdit->setText(receiveText);
+        ui.chNamelineEdit->setText(nameText);
+        ui.emiFrqlineEdit->setText(freqDigitsToText(field(ChTxFreq)));
+        selectTone(ui.QTDQTdeccomboBox, field(ChRxTone));
+        selectTone(ui.QTDQTcodecomboBox, field(ChTxTone));
+        selectIndex(ui.emiTonecomboBox, field(ChDtmfSend));
+        ui.busyBancheckBox->setChecked(hexValue(field(ChBusyLock)) == 1);
+        ui.openANIcheckBox->setChecked(hexValue(field(ChDtmfSignal)) == 1);
+        selectIndex(ui.emiPowcomboBox, field(ChPower));
+        ui.bandWcheckBox->setChecked(hexValue(field(ChNarrow)) == 1);
+        ui.scancheckBox->setChecked(hexValue(field(ChScan)) == 1);
+
+        // Offset direction; the offset shown is worked out from the two frequencies.
+        const int direction = hexValue(field(ChOffsetDir));
+        if (direction == 3) {
+            ui.sepcheckBox->setChecked(false);
+            ui.sepcheckBox->click();
+        } else {
+            ui.sepcheckBox->setChecked(false);
+            setDirectionButtons(true, false);
+            const double receive = ui.recFrqlineEdit->text().toDouble();
+            const double transmit = ui.emiFrqlineEdit->text().toDouble();
+            double offset = receive - transmit;
+            if (direction == 2) {
+                ui.posDifFrqradioButton->setChecked(true);
+                ui.emiFrqlineEdit->setEnabled(false);
+                ui.difStepemiFrqlineEdit->setEnabled(true);
+                offset = transmit - receive;
+            } else if (direction == 1) {
+                ui.negDifFrqradioButton->setChecked(true);
+                ui.emiFrqlineEdit->setEnabled(false);
+                ui.difStepemiFrqlineEdit->setEnabled(true);
+            } else {
+                ui.noDifFrqradioButton->setChecked(true);
+                ui.emiFrqlineEdit->setEnabled(false);
+                ui.difStepemiFrqlineEdit->setEnabled(false);
+            }
+            // The field keeps its first five characters: 5 MHz shows as 5.000.
+            ui.difStepemiFrqlineEdit->setText(QString::asprintf("%lf", offset));
+        }
+        state().filling = false;
+        return;
+    }
+
+    // 3. An empty row: a new channel at the lower edge of band A, named after its number.
+    resetChannelEditor();
+    ui.OCchcheckBox->setChecked(true);
+    const QString start = frequencyDisplayText(qint64(bandLimits().aStart) * 100000);
+    ui.recFrqlineEdit->setText(start);
+    ui.emiFrqlineEdit->setText(start);
+    setChannelCell(row, 1, ui.recFrqlineEdit->text());
+    setChannelCell(row, 2, ui.chNamelineEdit->text());
+    state().filling = false;
+    // The name's handler copies it into column 2 and the name slot.
+    ui.chNamelineEdit->setText(QStringLiteral("CH ") + ui.chNumlineEdit->text());
+    ui.emiFrqlineEdit->setEnabled(false);
+    ui.difStepemiFrqlineEdit->setEnabled(false);
+    storeChannel();
+    storeChannelName();
+}
+
+void ChannelTab::showEmptyChannelRow(int row)
+{
+    // A reset editor over an existing channel would store its reset values into that
+    // channel on the next click, so a row that holds a channel is shown as one.
+    if (row >= kFirstRow && row <= kLastRow && !isRowEmpty(row)) {
+        showChannel(row);
+        return;
+    }
+    m_ui->chNumlineEdit->clear();
+    resetChannelEditor();
+    if (row >= kFirstRow && row <= kLastRow)
+        m_ui->chNumlineEdit->setText(QString::asprintf("%03d", row));
+}
+
+void ChannelTab::showChannelRow(int row)
+{
+    if (row < kFirstRow || row > kLastRow)
+        return;
+    if (isRowEmpty(row))
+        showEmptyChannelRow(row);
+    else
+        showChannel(row);
+}
+
+void ChannelTab::refreshChannelEditor()
+{
+    if (m_ui->chNumlineEdit->text().isEmpty())
+        return;
+    const int current = m_ui->chMsgtableWidget->currentRow();
+    showChannelRow(current >= kFirstRow && current <= kLastRow ? current : shownRow());
+}
+
+// ---- Storing ----
+
+void ChannelTab::storeChannel()
+{
+    if (state().filling)
+        return;
+    const int row = shownRow();
+    if (row == 0 || isRowEmpty(row))
+        return;
+    const int n = channelOfRow(row);
+    if (n == 0)
+        return;
+
+    const Ui::ChannelTab &ui = *m_ui;
+    const BandLimits bands = bandLimits();
+    FieldValueStore &values = store();
+    const auto set = [&](int k, const QString &value) { values.setValue(Slots::channel(n, k), value); };
+    const auto stored = [&](int k) { return values.value(Slots::channel(n, k)); };
+
+    int direction = 0;
+    if (ui.sepcheckBox->isChecked())
+        direction = 3;
+    else if (ui.posDifFrqradioButton->isChecked())
+        direction = 2;
+    else if (ui.negDifFrqradioButton->isChecked())
+        direction = 1;
+
+    set(ChRxFreq, frequencyValue(ui.recFrqlineEdit->text(), bands));
+    set(ChTxFreq, frequencyValue(ui.emiFrqlineEdit->text(), bands));
+    set(ChRxTone, textToTone(ui.QTDQTdeccomboBox->currentText()));
+    set(ChTxTone, textToTone(ui.QTDQTcodecomboBox->currentText()));
+    set(ChDtmfSend, indexValue(ui.emiTonecomboBox, stored(ChDtmfSend)));
+    set(ChBusyLock, flagValue(ui.busyBancheckBox));
+    set(ChDtmfSignal, flagValue(ui.openANIcheckBox));
+    set(ChPower, indexValue(ui.emiPowcomboBox, stored(ChPower)));
+    set(ChNarrow, flagValue(ui.bandWcheckBox));
+    set(ChScan, flagValue(ui.scancheckBox));
+    set(ChOffsetDir, hexByteText(direction));
+}
+
+void ChannelTab::storeChannelName()
+{
+    if (state().filling)
+        return;
+    const int row = shownRow();
+    if (row == 0 || isRowEmpty(row))
+        return;
+    if (const int n = channelOfRow(row))
+        store().setValue(Slots::name(n), ChannelValues::encodeName(m_ui->chNamelineEdit->text()));
+}
+
+void ChannelTab::clearChannelRecord()
+{
+    if (state().filling)
+        return;
+    if (const int n = channelOfRow(shownRow()))
+        clearChannel(store(), n);
+}
+
+// ---- Table and editor handlers ----
+
+void ChannelTab::on_chMsgtableWidget_itemSelectionChanged()
+{
+    const int row = m_ui->chMsgtableWidget->currentRow();
+    if (row == 0) {
+        // The header row: channel 1 instead (its selection runs this handler again).
+        m_ui->chMsgtableWidget->selectRow(kFirstRow);
+        return;
+    }
+    showChannelRow(row);
+}
+
+void ChannelTab::on_chMsgtableWidget_doubleClicked(const QModelIndex &index)
+{
+    if (isRowEmpty(index.row()))
+        showChannel(index.row());
+}
+
+void ChannelTab::on_OCchcheckBox_clicked()
+{
+    const int row = shownRow();
+    if (row == 0)
+        return;
+    if (m_ui->OCchcheckBox->isChecked()) {
+        if (isRowEmpty(row))
+            showChannel(row);
+        return;
+    }
+    // Closing the channel empties its record and its row.
+    clearChannelRecord();
+    resetChannelEditor();
+    setChannelCell(row, 1, QString());
+    setChannelCell(row, 2, QString());
+    m_ui->chNumlineEdit->clear();
+    showEmptyChannelRow(m_ui->chMsgtableWidget->currentRow());
+}
+
+void ChannelTab::on_chNamelineEdit_textChanged(const QString &)
+{
+    if (state().filling)
+        return;
+    const int row = shownRow();
+    if (row == 0)
+        return;
+    // A removed character re-enters this handler with the filtered text.
+    if (applyTypingFilter(m_ui->chNamelineEdit, channelNameCharacters()))
+        return;
+    // An empty row shows no name; the name is stored when the channel comes into being.
+    if (isRowEmpty(row))
+        return;
+    setChannelCell(row, 2, m_ui->chNamelineEdit->text());
+    storeChannelName();
+}
+
+void ChannelTab::on_bandWcheckBox_clicked()
+{
+    storeChannel();
+}
+
+void ChannelTab::on_scancheckBox_clicked()
+{
+    storeChannel();
+}
+
+void ChannelTab::on_busyBancheckBox_clicked()
+{
+    storeChannel();
+}
+
+void ChannelTab::on_openANIcheckBox_clicked()
+{
+    storeChannel();
+}
+
+void ChannelTab::on_emiPowcomboBox_currentIndexChanged(int)
+{
+    storeChannel();
+}
+
+void ChannelTab::on_emiTonecomboBox_currentIndexChanged(int)
+{
+    storeChannel();
+}
+
+void ChannelTab::on_QTDQTdeccomboBox_currentIndexChanged(int)
+{
+    storeChannel();
+}
+
+void ChannelTab::on_QTDQTcodecomboBox_currentIndexChanged(int)
+{
+    storeChannel();
+}
+
+
+void ChannelTab::on_lastChanpushButton_clicked()
+{
+    QTableWidget *table = m_ui->chMsgtableWidget;
+    const int row = table->currentRow();
+    if (row > kFirstRow)
+        table->selectRow(row - 1);
+}
+
+void ChannelTab::on_nextChanpushButton_clicked()
+{
+    QTableWidget *table = m_ui->chMsgtableWidget;
+    const int row = table->currentRow();
+    if (row >= kFirstRow && row <= kLastRow)
+        table->selectRow(qMin(row + 1, kLastRow));
+    else
+        table->selectRow(0); // the selection handler turns the header row into channel 1
+}
+
+void ChannelTab::on_insertChanpushButton_clicked()
+{
+    QTableWidget *table = m_ui->chMsgtableWidget;
+    const int row = table->currentRow();
+    const int n = channelOfRow(row);
+    if (n == 0)
+        return;
+    insertEmptyChannel(store(), n);
+    refreshChannelTable();
+    // The channel that was current moved one row down and stays shown; on the last row it
+    // has gone, and the editor shows the emptied row.
+    if (row < kLastRow)
+        table->selectRow(row + 1);
+    else
+        showChannelRow(row);
+}
+
+void ChannelTab::on_delChanpushButton_clicked()
+{
+    QTableWidget *table = m_ui->chMsgtableWidget;
+    const int row = table->currentRow();
+    const int n = channelOfRow(row);
+    if (n == 0)
+        return;
+    deleteChannel(store(), n);
+    refreshChannelTable();
+    // The selection stays; the row now holds the channel that followed.
+    showChannelRow(row);
+}
+
+
+namespace {
+const int kPlus = 1;
+const int kMinus = -1;
+} // namespace
+
+void ChannelTab::on_recFrqlineEdit_textChanged(const QString &)
+{
+    // A removed character re-enters this handler with the filtered text.
+    if (applyTypingFilter(m_ui->recFrqlineEdit, frequencyCharacters()))
+        return;
+    const int row = shownRow();
+    if (row == 0)
+        return;
+    const QString text = m_ui->recFrqlineEdit->text();
+    if (m_ui->noDifFrqradioButton->isChecked() && !m_ui->sepcheckBox->isChecked()) {
+        m_ui->emiFrqlineEdit->setText(text);
+        m_ui->difStepemiFrqlineEdit->setText(QStringLiteral("0.00000"));
+    }
+    // The table follows each keystroke; the row shows its name while it has a frequency.
+    const bool wasEmpty = isRowEmpty(row);
+    setChannelCell(row, 1, text);
+    if (wasEmpty != text.isEmpty())
+        setChannelCell(row, 2, text.isEmpty() ? QString() : m_ui->chNamelineEdit->text());
+}
+
+void ChannelTab::on_emiFrqlineEdit_textChanged(const QString &)
+{
+    applyTypingFilter(m_ui->emiFrqlineEdit, frequencyCharacters());
+}
+
+void ChannelTab::on_difStepemiFrqlineEdit_textChanged(const QString &)
+{
+    applyTypingFilter(m_ui->difStepemiFrqlineEdit, frequencyCharacters());
+}
+
+void ChannelTab::on_recFrqlineEdit_editingFinished()
+{
+    Ui::ChannelTab &ui = *m_ui;
+    // 1. An emptied receive frequency closes the channel.
+    if (ui.recFrqlineEdit->text().isEmpty()) {
+        ui.OCchcheckBox->setChecked(false);
+        on_OCchcheckBox_clicked();
+        return;
+    }
+    const int row = shownRow();
+    if (row == 0)
+        return;
+
+    // 2. Band rule and step grid; a channel typed into an empty row comes into being here.
+    //    Qt may report one entry twice (Return, then leaving the field): only an entry the
+    //    user has edited since the field was last set warns.
+    const bool edited = ui.recFrqlineEdit->isModified();
+    const BandLimits bands = bandLimits();
+    const QString before = ui.recFrqlineEdit->text();
+    const bool inBand = frequencyInBands(before, bands);
+    const QString after = snapFrequency(before, bands);
+    qDebug() << "strTemp0=" << before;
+    ui.recFrqlineEdit->setText(after);
+    qDebug() << "strTemp1=" << after;
+
+    // 3. With an offset the transmit frequency is worked out again.
+    bool transmitInBand = true;
+    if (!ui.sepcheckBox->isChecked()
+        && (ui.posDifFrqradioButton->isChecked() || ui.negDifFrqradioButton->isChecked()))
+        transmitInBand = finishOffset();
+
+    // 4. Stored at once; a new channel also gets the name the editor shows.
+    const int n = channelOfRow(row);
+    const bool creating = n != 0 && freqDigitsToText(store().value(Slots::channel(n, ChRxFreq))).isEmpty();
+    storeChannel();
+    if (creating)
+        storeChannelName();
+    if (edited && (!inBand || !transmitInBand))
+        showBandWarning();
+}
+
+void ChannelTab::on_emiFrqlineEdit_editingFinished()
+{
+    if (shownRow() == 0)
+        return;
+    const bool edited = m_ui->emiFrqlineEdit->isModified();
+    const BandLimits bands = bandLimits();
+    const QString before = m_ui->emiFrqlineEdit->text();
+    const bool inBand = frequencyInBands(before, bands);
+    m_ui->emiFrqlineEdit->setText(snapFrequency(before, bands));
+    storeChannel();
+    if (edited && !inBand)
+        showBandWarning();
+}
+
+void ChannelTab::on_difStepemiFrqlineEdit_editingFinished()
+{
+    if (state().filling)
+        return;
+    const bool edited = m_ui->difStepemiFrqlineEdit->isModified();
+    const bool transmitInBand = finishOffset();
+    storeChannel();
+    if (edited && !transmitInBand)
+        showBandWarning();
+}
+
+bool ChannelTab::finishOffset()
+{
+    m_ui->difStepemiFrqlineEdit->setText(formatOffset(m_ui->difStepemiFrqlineEdit->text()));
+    if (m_ui->posDifFrqradioButton->isChecked())
+        return setComputedTransmit(kPlus);
+    if (m_ui->negDifFrqradioButton->isChecked())
+        return setComputedTransmit(kMinus);
+    return true;
+}
+
+bool ChannelTab::setComputedTransmit(int sign)
+{
+    const BandLimits bands = bandLimits();
+    const QString transmit = computeTransmit(m_ui->recFrqlineEdit->text(), m_ui->difStepemiFrqlineEdit->text(),
+                                             sign, bands);
+    if (frequencyInBands(transmit, bands)) {
+        m_ui->emiFrqlineEdit->setText(transmit);
+        return true;
+    }
+    // Stored as the lower edge of band A, so that is what the field shows.
+    m_ui->emiFrqlineEdit->setText(freqDigitsToText(bands.replacementValue()));
+    return false;
+}
+
+void ChannelTab::on_noDifFrqradioButton_clicked()
+{
+    if (state().filling)
+        return;
+    m_ui->emiFrqlineEdit->setEnabled(false);
+    m_ui->difStepemiFrqlineEdit->setEnabled(false);
+    m_ui->emiFrqlineEdit->setText(m_ui->recFrqlineEdit->text());
+    m_ui->difStepemiFrqlineEdit->setText(QStringLiteral("0.0000"));
+    storeChannel();
+}
+
+void ChannelTab::on_posDifFrqradioButton_clicked()
+{
+    if (state().filling)
+        return;
+    m_ui->emiFrqlineEdit->setEnabled(false);
+    m_ui->difStepemiFrqlineEdit->setEnabled(true);
+    m_ui->difStepemiFrqlineEdit->setText(formatOffset(QStringLiteral("5.0")));
+    const bool transmitInBand = setComputedTransmit(kPlus);
+    storeChannel();
+    if (!transmitInBand)
+        showBandWarning();
+}
+
+void ChannelTab::on_negDifFrqradioButton_clicked()
+{
+    if (state().filling)
+        return;
+    m_ui->emiFrqlineEdit->setEnabled(false);
+    m_ui->difStepemiFrqlineEdit->setEnabled(true);
+    m_ui->difStepemiFrqlineEdit->setText(QStringLiteral("5.00"));
+    const bool transmitInBand = setComputedTransmit(kMinus);
+    storeChannel();
+    if (!transmitInBand)
+        showBandWarning();
+}
+
+void ChannelTab::on_sepcheckBox_clicked()
+{
+    Ui::ChannelTab &ui = *m_ui;
+    if (ui.sepcheckBox->isChecked()) {
+        ui.emiFrqlineEdit->setEnabled(true);
+        setDirectionButtons(false, true);
+        ui.difStepemiFrqlineEdit->setEnabled(false);
+        ui.difStepemiFrqlineEdit->setText(QStringLiteral("0.00"));
+        // Stored at once like every other change, so the radio gets what the editor shows.
+        storeChannel();
+        return;
+    }
+    ui.emiFrqlineEdit->setEnabled(false);
+    setDirectionButtons(true, false);
+    ui.noDifFrqradioButton->click(); // its handler sets transmit = receive and stores
+}
+
+void ChannelTab::showBandWarning()
+{
+    // Only about a channel, and never a second box while one is open.
+    if (m_bandWarningOpen || isRowEmpty(shownRow()))
+        return;
+    m_bandWarningOpen = true;
+    QMessageBox::critical(window(), QStringLiteral("错误提示/Error message"),
+                          QStringLiteral("接收或发射超出频段范围,请修改！\n\nReceiving or transmitting beyond "
+                                         "the frequency \nrange, please modify!"));
+    m_bandWarningOpen = false;
+}
