@@ -11,7 +11,7 @@
 #include "image/fieldvaluestore.h"
 #include "image/imagecodec.h"
 
-#include "../gui/guitestsupport.h"
+#include "guitestsupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>

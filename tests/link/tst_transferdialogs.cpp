@@ -1,5 +1,5 @@
 // The progress dialog and the port chooser on their own.
-#include "../gui/guitestsupport.h"
+#include "guitestsupport.h"
 
 #include "link/chiocecmps.h"
 #include "link/rwfrqdlg.h"

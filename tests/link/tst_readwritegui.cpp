@@ -1,6 +1,6 @@
 // Read and Write from the main window through the real serial link against the
 // simulated radio on a pseudo-terminal, with the protocol's real pauses.
-#include "../gui/guitestsupport.h"
+#include "guitestsupport.h"
 
 #include "app/mainwindow.h"
 #include "files/imagefile.h"

@@ -12,7 +12,7 @@
 #include "files/imagefile.h"
 #include "image/fieldvaluestore.h"
 
-#include "../gui/guitestsupport.h"
+#include "guitestsupport.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 // Import and export of channel lists from the File menu.
-#include "../gui/guitestsupport.h"
+#include "guitestsupport.h"
 
 #include "app/mainwindow.h"
 #include "editors/userquestions.h"
