@@ -82,7 +82,7 @@ void ChannelTab::setUpInputLimits()
     m_ui->difStepemiFrqlineEdit->setEnabled(false);
     m_ui->recFrqlineEdit->setMaxLength(9);
     m_ui->emiFrqlineEdit->setMaxLength(9);
-    m_ui->chNamelineEdit->setMaxLength(7);
+    m_ui->chNamelineEdit->setMaxLength(ChannelValues::NameLength);
     m_ui->difStepemiFrqlineEdit->setMaxLength(5);
 }
 
@@ -144,29 +144,17 @@ void ChannelTab::refresh()
 }
 
 namespace {
-QString flagValue(const QCheckBox *box)
+// Selects the item whose text equals the tone text exactly; "OFF" (index 0) when none does.
+void selectTone(QComboBox *combo, const QString &text)
 {
-    return box->isChecked() ? QStringLiteral("01") : QStringLiteral("00");
-}
-
-// Selects the item whose text equals the tone's text exactly; "OFF" (index 0) when none does.
-void selectTone(QComboBox *combo, const QString &value)
-{
-    const int index = combo->findText(toneToText(value), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     combo->setCurrentIndex(index >= 0 ? index : 0);
 }
 
-// Selects the option whose index is the stored number; no option when the number names none.
-void selectIndex(QComboBox *combo, const QString &value)
+// Selects the option of that number; no option when the number names none.
+void selectOption(QComboBox *combo, int number)
 {
-    const int index = hexValue(value, -1);
-    combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
-}
-
-// The value string of a combo box's option; the stored value is kept while it shows none.
-QString indexValue(const QComboBox *combo, const QString &stored)
-{
-    return combo->currentIndex() >= 0 ? hexByteText(combo->currentIndex()) : stored;
+    combo->setCurrentIndex(number >= 0 && number < combo->count() ? number : -1);
 }
 } // namespace
 
@@ -296,25 +284,24 @@ void ChannelTab::showChannel(int row)
     const QString nameText = ui.chMsgtableWidget->item(row, 2) ? ui.chMsgtableWidget->item(row, 2)->text() : QString();
 
     if (!receiveText.isEmpty()) {
-        // 2. An existing channel: every widget from its slots.
-        const FieldValueStore &values = store();
-        const int n = channelOfRow(row);
-        const auto field = [&](int k) { return values.value(Slots::channel(n, k)); };
+        // 2. An existing channel: every widget from its record; the receive frequency and
+        //    the name as the row shows them.
+        const ChannelRecord channel = ChannelRecord::fromStore(store(), channelOfRow(row));
         ui.OCchcheckBox->setChecked(true);
         ui.recFrqlineEdit->setText(receiveText);
         ui.chNamelineEdit->setText(nameText);
-        ui.emiFrqlineEdit->setText(freqDigitsToText(field(ChTxFreq)));
-        selectTone(ui.QTDQTdeccomboBox, field(ChRxTone));
-        selectTone(ui.QTDQTcodecomboBox, field(ChTxTone));
-        selectIndex(ui.emiTonecomboBox, field(ChDtmfSend));
-        ui.busyBancheckBox->setChecked(hexValue(field(ChBusyLock)) == 1);
-        ui.openANIcheckBox->setChecked(hexValue(field(ChDtmfSignal)) == 1);
-        selectIndex(ui.emiPowcomboBox, field(ChPower));
-        ui.bandWcheckBox->setChecked(hexValue(field(ChNarrow)) == 1);
-        ui.scancheckBox->setChecked(hexValue(field(ChScan)) == 1);
+        ui.emiFrqlineEdit->setText(channel.txFrequency);
+        selectTone(ui.QTDQTdeccomboBox, channel.rxTone);
+        selectTone(ui.QTDQTcodecomboBox, channel.txTone);
+        selectOption(ui.emiTonecomboBox, channel.pttIdMode);
+        ui.busyBancheckBox->setChecked(channel.busyLockout);
+        ui.openANIcheckBox->setChecked(channel.dtmfSignalling);
+        selectOption(ui.emiPowcomboBox, channel.power);
+        ui.bandWcheckBox->setChecked(channel.narrow);
+        ui.scancheckBox->setChecked(channel.scan);
 
         // Offset direction; the offset shown is worked out from the two frequencies.
-        const int direction = hexValue(field(ChOffsetDir));
+        const int direction = channel.offsetDirection;
         if (direction == 3) {
             ui.sepcheckBox->setChecked(false);
             ui.sepcheckBox->click();
@@ -348,14 +335,14 @@ void ChannelTab::showChannel(int row)
     // 3. An empty row: a new channel at the lower edge of band A, named after its number.
     resetChannelEditor();
     ui.OCchcheckBox->setChecked(true);
-    const QString start = frequencyDisplayText(qint64(bandLimits().aStart) * 100000);
-    ui.recFrqlineEdit->setText(start);
-    ui.emiFrqlineEdit->setText(start);
+    const ChannelRecord fresh = ChannelRecord::newChannel(channelOfRow(row), bandLimits());
+    ui.recFrqlineEdit->setText(fresh.rxFrequency);
+    ui.emiFrqlineEdit->setText(fresh.txFrequency);
     setChannelCell(row, 1, ui.recFrqlineEdit->text());
     setChannelCell(row, 2, ui.chNamelineEdit->text());
     state().filling = false;
     // The name's handler copies it into column 2 and the name slot.
-    ui.chNamelineEdit->setText(QStringLiteral("CH ") + ui.chNumlineEdit->text());
+    ui.chNamelineEdit->setText(fresh.name);
     ui.emiFrqlineEdit->setEnabled(false);
     ui.difStepemiFrqlineEdit->setEnabled(false);
     storeChannel();
@@ -403,35 +390,30 @@ void ChannelTab::storeChannel()
     const int row = shownRow();
     if (row == 0 || isRowEmpty(row))
         return;
-    const int n = channelOfRow(row);
-    if (n == 0)
+    ChannelRecord channel;
+    channel.number = channelOfRow(row);
+    if (channel.number == 0)
         return;
 
     const Ui::ChannelTab &ui = *m_ui;
-    const BandLimits bands = bandLimits();
-    FieldValueStore &values = store();
-    const auto set = [&](int k, const QString &value) { values.setValue(Slots::channel(n, k), value); };
-    const auto stored = [&](int k) { return values.value(Slots::channel(n, k)); };
-
-    int direction = 0;
+    channel.rxFrequency = ui.recFrqlineEdit->text();
+    channel.txFrequency = ui.emiFrqlineEdit->text();
+    channel.rxTone = ui.QTDQTdeccomboBox->currentText();
+    channel.txTone = ui.QTDQTcodecomboBox->currentText();
+    // An option box showing none (-1) keeps the stored value.
+    channel.pttIdMode = ui.emiTonecomboBox->currentIndex();
+    channel.busyLockout = ui.busyBancheckBox->isChecked();
+    channel.dtmfSignalling = ui.openANIcheckBox->isChecked();
+    channel.power = ui.emiPowcomboBox->currentIndex();
+    channel.narrow = ui.bandWcheckBox->isChecked();
+    channel.scan = ui.scancheckBox->isChecked();
     if (ui.sepcheckBox->isChecked())
-        direction = 3;
+        channel.offsetDirection = 3;
     else if (ui.posDifFrqradioButton->isChecked())
-        direction = 2;
+        channel.offsetDirection = 2;
     else if (ui.negDifFrqradioButton->isChecked())
-        direction = 1;
-
-    set(ChRxFreq, frequencyValue(ui.recFrqlineEdit->text(), bands));
-    set(ChTxFreq, frequencyValue(ui.emiFrqlineEdit->text(), bands));
-    set(ChRxTone, textToTone(ui.QTDQTdeccomboBox->currentText()));
-    set(ChTxTone, textToTone(ui.QTDQTcodecomboBox->currentText()));
-    set(ChDtmfSend, indexValue(ui.emiTonecomboBox, stored(ChDtmfSend)));
-    set(ChBusyLock, flagValue(ui.busyBancheckBox));
-    set(ChDtmfSignal, flagValue(ui.openANIcheckBox));
-    set(ChPower, indexValue(ui.emiPowcomboBox, stored(ChPower)));
-    set(ChNarrow, flagValue(ui.bandWcheckBox));
-    set(ChScan, flagValue(ui.scancheckBox));
-    set(ChOffsetDir, hexByteText(direction));
+        channel.offsetDirection = 1;
+    channel.fieldsToStore(store(), bandLimits());
 }
 
 void ChannelTab::storeChannelName()
@@ -441,8 +423,10 @@ void ChannelTab::storeChannelName()
     const int row = shownRow();
     if (row == 0 || isRowEmpty(row))
         return;
-    if (const int n = channelOfRow(row))
-        store().setValue(Slots::name(n), ChannelValues::encodeName(m_ui->chNamelineEdit->text()));
+    ChannelRecord channel;
+    channel.number = channelOfRow(row);
+    channel.name = m_ui->chNamelineEdit->text();
+    channel.nameToStore(store());
 }
 
 void ChannelTab::clearChannelRecord()

@@ -64,16 +64,17 @@ void DtmfTab::setUpTable()
 
 void DtmfTab::setUpInputLimits()
 {
-    m_ui->PPTIDstaCodelineEdit->setMaxLength(16);
-    m_ui->PPTIDendCodelineEdit->setMaxLength(16);
-    m_ui->IDcodelineEdit->setMaxLength(3);
-    m_ui->halCodelineEdit->setMaxLength(10);
-    m_ui->remCodelineEdit->setMaxLength(10);
+    using namespace DtmfValues;
+    m_ui->PPTIDstaCodelineEdit->setMaxLength(PackedCodeLength);
+    m_ui->PPTIDendCodelineEdit->setMaxLength(PackedCodeLength);
+    m_ui->IDcodelineEdit->setMaxLength(IdCodeLength);
+    m_ui->halCodelineEdit->setMaxLength(CountedCodeLength);
+    m_ui->remCodelineEdit->setMaxLength(CountedCodeLength);
 }
 
 void DtmfTab::installCellEditors()
 {
-    for (QLineEdit *edit : ::installCellEditors(m_ui->autoCalltableWidget, 16))
+    for (QLineEdit *edit : ::installCellEditors(m_ui->autoCalltableWidget, DtmfValues::PackedCodeLength))
         connect(edit, &QLineEdit::textChanged, this, &DtmfTab::slotAutoCallTabEditTextChang);
 }
 

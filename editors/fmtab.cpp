@@ -71,7 +71,7 @@ void FmTab::setUpTable()
 
 void FmTab::installCellEditors()
 {
-    for (QLineEdit *edit : ::installCellEditors(m_ui->radiotableWidget, 5)) {
+    for (QLineEdit *edit : ::installCellEditors(m_ui->radiotableWidget, FmValues::TextLength)) {
         connect(edit, &QLineEdit::textChanged, this, &FmTab::slotRadioTabEditTextChang);
         connect(edit, &QLineEdit::editingFinished, this, &FmTab::slotRadioTabEditFinish);
     }

@@ -33,7 +33,7 @@ void ModelTab::setUpInputLimits()
 {
     for (QLineEdit *edit : {m_ui->AbandStalineEdit, m_ui->AbandEndlineEdit, m_ui->BbandStalineEdit,
                             m_ui->BbandEndlineEdit})
-        edit->setMaxLength(3);
+        edit->setMaxLength(BootBandValues::BandLimitLength);
 }
 
 void ModelTab::showFromStore()

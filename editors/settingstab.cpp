@@ -28,7 +28,7 @@ void SettingsTab::setUpInputLimits()
     // In the validator's character class ")-_" and "+-/" are ranges of the classic syntax.
     m_ui->bootMsglineEdit->setValidator(
         new QRegExpValidator(QRegExp(bootMessagePattern(), Qt::CaseSensitive), window()));
-    m_ui->bootMsglineEdit->setMaxLength(6);
+    m_ui->bootMsglineEdit->setMaxLength(BootBandValues::BootMessageLength);
 }
 
 void SettingsTab::showFromStore()

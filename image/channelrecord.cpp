@@ -60,22 +60,37 @@ ChannelRecord ChannelRecord::newChannel(int number, const BandLimits &bands)
 
 void ChannelRecord::toStore(FieldValueStore &store, const BandLimits &bands) const
 {
+    fieldsToStore(store, bands);
+    nameToStore(store);
+}
+
+void ChannelRecord::fieldsToStore(FieldValueStore &store, const BandLimits &bands) const
+{
     if (number < 1 || number > 128)
         return;
     auto set = [&](int k, const QString &value) { store.setValue(Slots::channel(number, k), value); };
-    // Same order as the channel editor's store.
+    // An option number below 0 names no option: the value stored before stays.
+    auto option = [&](int k, int index) {
+        if (index >= 0)
+            set(k, hexByteText(index));
+    };
     set(ChRxFreq, frequencyValue(rxFrequency, bands));
     set(ChTxFreq, frequencyValue(txFrequency, bands));
     set(ChRxTone, storedTone(rxTone));
     set(ChTxTone, storedTone(txTone));
-    set(ChDtmfSend, hexByteText(pttIdMode));
+    option(ChDtmfSend, pttIdMode);
     set(ChBusyLock, flag(busyLockout));
     set(ChDtmfSignal, flag(dtmfSignalling));
-    set(ChPower, hexByteText(power));
+    option(ChPower, power);
     set(ChNarrow, flag(narrow));
     set(ChScan, flag(scan));
     set(ChOffsetDir, hexByteText(offsetDirection));
-    store.setValue(Slots::name(number), ChannelValues::encodeName(name));
+}
+
+void ChannelRecord::nameToStore(FieldValueStore &store) const
+{
+    if (number >= 1 && number <= 128)
+        store.setValue(Slots::name(number), ChannelValues::encodeName(name));
 }
 
 void clearChannel(FieldValueStore &store, int number)
@@ -95,7 +110,7 @@ BandLimits bandLimitsOf(const FieldValueStore &store)
 
 bool isValidChannelName(const QString &name)
 {
-    if (name.size() > 7)
+    if (name.size() > ChannelValues::NameLength)
         return false;
     const QString allowed = channelNameCharacters();
     for (QChar c : name) {

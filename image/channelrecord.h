@@ -1,6 +1,7 @@
 #pragma once
-// One memory channel as a plain record of the values the channel editor shows,
-// read from and written to the field store exactly as the editor does.
+// One memory channel as a plain record of the values the channel editor shows: the one
+// conversion between a channel's slots and its values, used by the channel editor, the
+// show command, JSON, CSV and the save path.
 
 #include "image/frequencyrules.h"
 #include "image/charactersets.h"
@@ -17,10 +18,11 @@ struct ChannelRecord
     QString rxTone = QStringLiteral("OFF"); // a text of the tone list
     QString txTone = QStringLiteral("OFF"); // a text of the tone list
     int offsetDirection = 0;   // 0 none, 1 minus, 2 plus, 3 separate transmit frequency
-    int pttIdMode = 0;         // field 1004: 0 off, 1 before, 2 end, 3 before and after transmit
+    int pttIdMode = 0;         // field 1004: 0 off, 1 before, 2 end, 3 before and after transmit;
+                               // below 0 (an editor showing no option) the stored value stays
     bool busyLockout = false;
     bool dtmfSignalling = false;
-    int power = 2;             // 0 low, 1 medium, 2 high (the stored number)
+    int power = 2;             // 0 low, 1 medium, 2 high (the stored number); below 0 as pttIdMode
     bool narrow = false;
     bool scan = false;
 
@@ -37,6 +39,10 @@ struct ChannelRecord
     // Writes all eleven fields and the name as the editor stores them (frequencies
     // through the band rule, tones via their value strings, the name via its codes).
     void toStore(FieldValueStore &store, const BandLimits &bands) const;
+    // Writes the eleven fields alone (the editor stores each change of an option).
+    void fieldsToStore(FieldValueStore &store, const BandLimits &bands) const;
+    // Writes the name alone (the editor stores each change of the name).
+    void nameToStore(FieldValueStore &store) const;
 };
 
 // Writes the values of an empty channel into the channel's eleven fields and its name.

@@ -1,5 +1,7 @@
 #include "image/charactersets.h"
 
+#include "image/regionvalues.h"
+
 QString channelNameCharacters()
 {
     return QStringLiteral("0123456789QWERTYUIOPLKJHGFDSAZXCVBNM@>=<;: ?");
@@ -17,12 +19,12 @@ QString digitCharacters()
 
 QString channelNamePattern()
 {
-    return QStringLiteral("([") + channelNameCharacters() + QStringLiteral("]{0,7})");
+    return QStringLiteral("([%1]{0,%2})").arg(channelNameCharacters(), QString::number(ChannelValues::NameLength));
 }
 
 QString bootMessagePattern()
 {
-    return QStringLiteral("([") + bootMessageCharacters() + QStringLiteral("]{0,6})");
+    return QStringLiteral("([%1]{0,%2})").arg(bootMessageCharacters(), QString::number(BootBandValues::BootMessageLength));
 }
 
 QString hexByteText(int value)

@@ -7,10 +7,6 @@
 #include "image/settingnames.h"
 
 namespace {
-// The editors' length limits: PTT-ID and auto-dial codes 16 characters, stun and kill codes 10.
-constexpr int PackedCodeLength = 16;
-constexpr int CountedCodeLength = 10;
-
 void normaliseChannels(FieldValueStore &store)
 {
     for (int n = 1; n <= 128; ++n) {
