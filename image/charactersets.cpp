@@ -29,5 +29,10 @@ QString bootMessagePattern()
 
 QString hexByteText(int value)
 {
-    return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+    return lowerHexByteText(value).toUpper();
+}
+
+QString lowerHexByteText(int value)
+{
+    return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0'));
 }

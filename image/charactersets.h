@@ -20,5 +20,9 @@ QString channelNamePattern();
 // The classic regular-expression pattern of the boot message: up to 6 characters.
 QString bootMessagePattern();
 
-// The low eight bits of a number as two upper-case hex digits ("%02X").
+// The low eight bits of a number as two upper-case hex digits ("%02X"): data bytes.
 QString hexByteText(int value);
+
+// The low eight bits of a number as two lower-case hex digits ("%02x"): request addresses
+// and the checksum of a write frame.
+QString lowerHexByteText(int value);

@@ -40,6 +40,7 @@ private slots:
         QFETCH(int, value);
         QFETCH(QString, text);
         QCOMPARE(::hexByteText(value), text);
+        QCOMPARE(lowerHexByteText(value), text.toLower());
     }
 };
 

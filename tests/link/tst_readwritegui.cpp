@@ -8,8 +8,8 @@
 #include "image/imagecodec.h"
 #include "link/rwfrqdlg.h"
 #include "link/transferdisplay.h"
-#include "tools/simradio/ptyendpoint.h"
-#include "tools/simradio/simulatedradio.h"
+#include "testbench/ptyendpoint.h"
+#include "testbench/simulatedradio.h"
 
 #include <QAction>
 #include <QLineEdit>

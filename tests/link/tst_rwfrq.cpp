@@ -4,8 +4,8 @@
 #include "image/memorymap.h"
 #include "link/protocolsteps.h"
 #include "link/rwfrq.h"
-#include "simlink.h"
-#include "tools/simradio/simulatedradio.h"
+#include "testbench/simlink.h"
+#include "testbench/simulatedradio.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -5,7 +5,7 @@
 #include "files/imagefile.h"
 #include "image/imagecodec.h"
 #include "image/imagesave.h"
-#include "tools/fuzz/fuzzdrivers.h"
+#include "testbench/fuzzdrivers.h"
 
 #include <QDir>
 #include <QFile>

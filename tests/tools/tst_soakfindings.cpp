@@ -1,7 +1,7 @@
 // Faults the fault soak found (tools/soak.sh), each kept as a test of its own.
 
 #include "link/mycomp.h"
-#include "tools/simradio/ptyendpoint.h"
+#include "testbench/ptyendpoint.h"
 
 #include <QSignalSpy>
 #include <QtTest>

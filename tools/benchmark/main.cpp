@@ -8,8 +8,8 @@
 #include "link/protocolsteps.h"
 #include "link/rwfrq.h"
 #include "link/transferbuilder.h"
-#include "tools/simradio/ptyendpoint.h"
-#include "tools/simradio/simulatedradio.h"
+#include "testbench/ptyendpoint.h"
+#include "testbench/simulatedradio.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -7,7 +7,7 @@
 #include "link/protocolsteps.h"
 #include "link/rwfrq.h"
 #include "link/transferbuilder.h"
-#include "tools/simradio/ptyendpoint.h"
+#include "testbench/ptyendpoint.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "simlink.h"
+#include "testbench/simlink.h"
 
 #include "link/mycomp.h"
 

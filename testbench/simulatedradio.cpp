@@ -1,4 +1,4 @@
-#include "tools/simradio/simulatedradio.h"
+#include "testbench/simulatedradio.h"
 
 #include <QTimer>
 

@@ -1,4 +1,4 @@
-#include "tools/simradio/ptyendpoint.h"
+#include "testbench/ptyendpoint.h"
 
 #include <QSocketNotifier>
 

@@ -4,7 +4,7 @@
 // counters of what the engine did to the link.
 
 #include "link/seriallink.h"
-#include "tools/simradio/simulatedradio.h"
+#include "testbench/simulatedradio.h"
 
 #include <QMap>
 #include <QStringList>

@@ -1,5 +1,5 @@
-#include "tools/fuzz/fuzzdrivers.h"
-#include "tools/fuzz/fuzzsupport.h"
+#include "testbench/fuzzdrivers.h"
+#include "testbench/fuzzsupport.h"
 
 #include "link/protocolsteps.h"
 #include "link/rwfrq.h"

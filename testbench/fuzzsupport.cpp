@@ -1,4 +1,4 @@
-#include "tools/fuzz/fuzzsupport.h"
+#include "testbench/fuzzsupport.h"
 
 #include "files/imagefile.h"
 
