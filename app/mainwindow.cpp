@@ -12,12 +12,16 @@
 #include "editors/userquestions.h"
 #include "files/csvcommands.h"
 #include "files/filecommands.h"
+#include "files/fileproblem.h"
 #include "files/imagefile.h"
 #include "image/fieldvaluestore.h"
 #include "image/imagecodec.h"
 #include "link/radiocommands.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 
@@ -41,6 +45,10 @@ MainWindow::MainWindow(QWidget *parent, UserQuestions *questions)
     // 2. All widgets with their Chinese texts; tab 1 current; handlers connected by name.
     //    Each tab builds its own form; the tabs, the store and the commands are wired here.
     m_ui->setupUi(this);
+    // A language switch renames the options: every combo box fits its longest option each
+    // time its options change, not only as they were when it was first shown.
+    for (QComboBox *combo : findChildren<QComboBox *>())
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     const TabSet tabs{m_ui->tab_5, m_ui->tab, m_ui->tab_4, m_ui->tab_3, m_ui->tab_6};
     m_editors = std::make_unique<EditorTabs>(this, tabs, m_state, fieldStore());
     tabs.model->setQuestions(m_questions);
@@ -126,8 +134,25 @@ void MainWindow::saveSettings()
     settings.password = m_state.password;
     // The engine's port: the preferred one, or after a transfer the port last tried.
     settings.port = quint16(m_engine.compNum());
-    // A file that cannot be written is left as it was; quitting goes on all the same.
-    saveSettingsFile(kSettingsFile, settings);
+    // A read-only folder holding a writable file is rewritten in place. A file that cannot be
+    // written at all is left as it was and reported once; quitting goes on all the same.
+    QString error;
+    if (saveSettingsFile(kSettingsFile, settings, &error) || m_settingsProblemShown)
+        return;
+    m_settingsProblemShown = true;
+    const bool english = m_state.isEnglish();
+    const QString name = QDir::toNativeSeparators(QFileInfo(kSettingsFile).absoluteFilePath());
+    const QString reason = fileProblemReason(kSettingsFile, error, !english);
+    if (english) {
+        QMessageBox::warning(this, QStringLiteral("Settings"),
+                             QStringLiteral("Cannot save the settings file \"%1\": %2.\nThe language, password and "
+                                            "serial port chosen are not kept for the next start.")
+                                 .arg(name, reason));
+    } else {
+        QMessageBox::warning(this, QStringLiteral("设置"),
+                             QStringLiteral("无法保存设置文件“%1”：%2。\n所选的语言、密码和串口在下次启动时不会保留。")
+                                 .arg(name, reason));
+    }
 }
 
 void MainWindow::applyStartLanguage()

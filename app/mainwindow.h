@@ -80,8 +80,10 @@ private:
     void retextWindow(bool english);
     void finishLanguageSwitch(QChar letter);
 
-    // Writes "./SYS_CONFIG.ini" from the current settings.
+    // Writes "./SYS_CONFIG.ini" from the current settings; when it cannot be written at all,
+    // says so once, naming the file and the reason.
     void saveSettings();
+    bool m_settingsProblemShown = false; // the settings file's failure was reported
 
     Ui::MainWindow *m_ui = nullptr;
     RWfrq m_engine;                // the protocol engine, held by value

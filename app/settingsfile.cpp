@@ -79,7 +79,10 @@ bool loadSettingsFile(const QString &fileName, AppSettings &settings)
     return true;
 }
 
-bool saveSettingsFile(const QString &fileName, const AppSettings &settings)
+bool saveSettingsFile(const QString &fileName, const AppSettings &settings, QString *error)
 {
-    return writeFileSafely(fileName, formatSettings(settings)).ok;
+    const FileWriteResult result = writeFileSafelyOrInPlace(fileName, formatSettings(settings));
+    if (error)
+        *error = result.error;
+    return result.ok;
 }

@@ -36,5 +36,6 @@ QByteArray formatSettings(const AppSettings &settings);
 // Reads a settings file and applies its lines; false (settings unchanged) when it cannot be opened.
 bool loadSettingsFile(const QString &fileName, AppSettings &settings);
 
-// Replaces a settings file as a whole; false when it cannot be written (an old file stays intact).
-bool saveSettingsFile(const QString &fileName, const AppSettings &settings);
+// Replaces a settings file as a whole; when its folder takes no new file, rewrites it in
+// place. False, with the system's reason in error, when it cannot be written at all.
+bool saveSettingsFile(const QString &fileName, const AppSettings &settings, QString *error = nullptr);

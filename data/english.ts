@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>全频</source>
-        <translation>Frequency</translation>
+        <translation>Full</translation>
     </message>
     <message>
         <source>电压</source>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>背光灯开关</source>
-        <translation>Backlight</translation>
+        <translation>Light Switch</translation>
     </message>
     <message>
         <source>自动</source>

@@ -7,12 +7,14 @@
 // the band limits and the channel step grid, the transmit frequency follows the receive
 // frequency through the offset, and the result is stored at once. A finished frequency
 // outside both bands is replaced by the lower edge of band A, the field shows the
-// replacement and one warning says so.
+// replacement and one warning says so. Only an entry the user changed is finished, so the
+// transmit frequency moves only when the receive frequency, the offset or the direction does.
 
 #include "editors/channeltab.h"
 #include "ui_channeltab.h"
 
 #include "editors/editorstate.h"
+#include "editors/logcategories.h"
 #include "editors/numberedtable.h"
 #include "editors/typingfilter.h"
 #include "image/channelmoves.h"
@@ -23,7 +25,6 @@
 #include "image/regionvalues.h"
 #include "image/tonelists.h"
 
-#include <QDebug>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QRegExp>
@@ -144,11 +145,19 @@ void ChannelTab::refresh()
 }
 
 namespace {
-// Selects the item whose text equals the tone text exactly; "OFF" (index 0) when none does.
-void selectTone(QComboBox *combo, const QString &text)
+// Selects the item that stores exactly this tone value; no item when none does, so a tone
+// outside the list is kept as it is (the record keeps an empty tone text) instead of
+// showing, and saving, "OFF".
+void selectTone(QComboBox *combo, const QString &value)
 {
-    const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    combo->setCurrentIndex(index >= 0 ? index : 0);
+    const QString text = ChannelRecord::exactToneText(value);
+    combo->setCurrentIndex(text.isEmpty() ? -1 : combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+// The tone text of a tone combo box; empty while it shows none, until the user picks a tone.
+QString toneText(const QComboBox *combo)
+{
+    return combo->currentIndex() >= 0 ? combo->currentText() : QString();
 }
 
 // Selects the option of that number; no option when the number names none.
@@ -286,13 +295,14 @@ void ChannelTab::showChannel(int row)
     if (!receiveText.isEmpty()) {
         // 2. An existing channel: every widget from its record; the receive frequency and
         //    the name as the row shows them.
-        const ChannelRecord channel = ChannelRecord::fromStore(store(), channelOfRow(row));
+        const int n = channelOfRow(row);
+        const ChannelRecord channel = ChannelRecord::fromStore(store(), n);
         ui.OCchcheckBox->setChecked(true);
         ui.recFrqlineEdit->setText(receiveText);
         ui.chNamelineEdit->setText(nameText);
         ui.emiFrqlineEdit->setText(channel.txFrequency);
-        selectTone(ui.QTDQTdeccomboBox, channel.rxTone);
-        selectTone(ui.QTDQTcodecomboBox, channel.txTone);
+        selectTone(ui.QTDQTdeccomboBox, store().value(Slots::channel(n, ChRxTone)));
+        selectTone(ui.QTDQTcodecomboBox, store().value(Slots::channel(n, ChTxTone)));
         selectOption(ui.emiTonecomboBox, channel.pttIdMode);
         ui.busyBancheckBox->setChecked(channel.busyLockout);
         ui.openANIcheckBox->setChecked(channel.dtmfSignalling);
@@ -308,14 +318,10 @@ void ChannelTab::showChannel(int row)
         } else {
             ui.sepcheckBox->setChecked(false);
             setDirectionButtons(true, false);
-            const double receive = ui.recFrqlineEdit->text().toDouble();
-            const double transmit = ui.emiFrqlineEdit->text().toDouble();
-            double offset = receive - transmit;
             if (direction == 2) {
                 ui.posDifFrqradioButton->setChecked(true);
                 ui.emiFrqlineEdit->setEnabled(false);
                 ui.difStepemiFrqlineEdit->setEnabled(true);
-                offset = transmit - receive;
             } else if (direction == 1) {
                 ui.negDifFrqradioButton->setChecked(true);
                 ui.emiFrqlineEdit->setEnabled(false);
@@ -325,8 +331,11 @@ void ChannelTab::showChannel(int row)
                 ui.emiFrqlineEdit->setEnabled(false);
                 ui.difStepemiFrqlineEdit->setEnabled(false);
             }
-            // The field keeps its first five characters: 5 MHz shows as 5.000.
-            ui.difStepemiFrqlineEdit->setText(QString::asprintf("%lf", offset));
+            // The field keeps its first five characters: 5 MHz shows as 5.000. It stays empty
+            // when the stored transmit frequency lies on the other side of the receive
+            // frequency (never a negative offset); the transmit field shows what is stored.
+            ui.difStepemiFrqlineEdit->setText(
+                shownOffset(ui.recFrqlineEdit->text(), ui.emiFrqlineEdit->text(), direction));
         }
         state().filling = false;
         return;
@@ -398,8 +407,10 @@ void ChannelTab::storeChannel()
     const Ui::ChannelTab &ui = *m_ui;
     channel.rxFrequency = ui.recFrqlineEdit->text();
     channel.txFrequency = ui.emiFrqlineEdit->text();
-    channel.rxTone = ui.QTDQTdeccomboBox->currentText();
-    channel.txTone = ui.QTDQTcodecomboBox->currentText();
+    // A tone box showing none, and a frequency field that still shows the stored value,
+    // keep what is stored (fieldsToStore), so values the editor cannot show survive.
+    channel.rxTone = toneText(ui.QTDQTdeccomboBox);
+    channel.txTone = toneText(ui.QTDQTcodecomboBox);
     // An option box showing none (-1) keeps the stored value.
     channel.pttIdMode = ui.emiTonecomboBox->currentIndex();
     channel.busyLockout = ui.busyBancheckBox->isChecked();
@@ -479,11 +490,11 @@ void ChannelTab::on_chNamelineEdit_textChanged(const QString &)
 {
     if (state().filling)
         return;
-    const int row = shownRow();
-    if (row == 0)
-        return;
     // A removed character re-enters this handler with the filtered text.
     if (applyTypingFilter(m_ui->chNamelineEdit, channelNameCharacters()))
+        return;
+    const int row = shownRow();
+    if (row == 0)
         return;
     // An empty row shows no name; the name is stored when the channel comes into being.
     if (isRowEmpty(row))
@@ -589,8 +600,9 @@ const int kMinus = -1;
 
 void ChannelTab::on_recFrqlineEdit_textChanged(const QString &)
 {
-    // A removed character re-enters this handler with the filtered text.
-    if (applyTypingFilter(m_ui->recFrqlineEdit, frequencyCharacters()))
+    // A removed character re-enters this handler with the filtered text. A text the program
+    // shows from the store is shown as it is.
+    if (!state().filling && applyTypingFilter(m_ui->recFrqlineEdit, frequencyCharacters()))
         return;
     const int row = shownRow();
     if (row == 0)
@@ -609,17 +621,24 @@ void ChannelTab::on_recFrqlineEdit_textChanged(const QString &)
 
 void ChannelTab::on_emiFrqlineEdit_textChanged(const QString &)
 {
-    applyTypingFilter(m_ui->emiFrqlineEdit, frequencyCharacters());
+    if (!state().filling)
+        applyTypingFilter(m_ui->emiFrqlineEdit, frequencyCharacters());
 }
 
 void ChannelTab::on_difStepemiFrqlineEdit_textChanged(const QString &)
 {
-    applyTypingFilter(m_ui->difStepemiFrqlineEdit, frequencyCharacters());
+    if (!state().filling)
+        applyTypingFilter(m_ui->difStepemiFrqlineEdit, frequencyCharacters());
 }
 
 void ChannelTab::on_recFrqlineEdit_editingFinished()
 {
     Ui::ChannelTab &ui = *m_ui;
+    // 0. Only an entry the user changed is finished: merely leaving the field, or Qt reporting
+    //    one entry twice (Return, then leaving), moves neither frequency of the channel.
+    if (!ui.recFrqlineEdit->isModified())
+        return;
+
     // 1. An emptied receive frequency closes the channel.
     if (ui.recFrqlineEdit->text().isEmpty()) {
         ui.OCchcheckBox->setChecked(false);
@@ -631,16 +650,13 @@ void ChannelTab::on_recFrqlineEdit_editingFinished()
         return;
 
     // 2. Band rule and step grid; a channel typed into an empty row comes into being here.
-    //    Qt may report one entry twice (Return, then leaving the field): only an entry the
-    //    user has edited since the field was last set warns.
-    const bool edited = ui.recFrqlineEdit->isModified();
     const BandLimits bands = bandLimits();
     const QString before = ui.recFrqlineEdit->text();
     const bool inBand = frequencyInBands(before, bands);
     const QString after = snapFrequency(before, bands);
-    qDebug() << "strTemp0=" << before;
+    qCDebug(lcFrequency) << "strTemp0=" << before;
     ui.recFrqlineEdit->setText(after);
-    qDebug() << "strTemp1=" << after;
+    qCDebug(lcFrequency) << "strTemp1=" << after;
 
     // 3. With an offset the transmit frequency is worked out again.
     bool transmitInBand = true;
@@ -654,32 +670,32 @@ void ChannelTab::on_recFrqlineEdit_editingFinished()
     storeChannel();
     if (creating)
         storeChannelName();
-    if (edited && (!inBand || !transmitInBand))
+    if (!inBand || !transmitInBand)
         showBandWarning();
 }
 
 void ChannelTab::on_emiFrqlineEdit_editingFinished()
 {
-    if (shownRow() == 0)
+    // Only an entry the user changed is finished (see the receive frequency).
+    if (shownRow() == 0 || !m_ui->emiFrqlineEdit->isModified())
         return;
-    const bool edited = m_ui->emiFrqlineEdit->isModified();
     const BandLimits bands = bandLimits();
     const QString before = m_ui->emiFrqlineEdit->text();
     const bool inBand = frequencyInBands(before, bands);
     m_ui->emiFrqlineEdit->setText(snapFrequency(before, bands));
     storeChannel();
-    if (edited && !inBand)
+    if (!inBand)
         showBandWarning();
 }
 
 void ChannelTab::on_difStepemiFrqlineEdit_editingFinished()
 {
-    if (state().filling)
+    // Only an offset the user changed moves the transmit frequency (see the receive frequency).
+    if (state().filling || !m_ui->difStepemiFrqlineEdit->isModified())
         return;
-    const bool edited = m_ui->difStepemiFrqlineEdit->isModified();
     const bool transmitInBand = finishOffset();
     storeChannel();
-    if (edited && !transmitInBand)
+    if (!transmitInBand)
         showBandWarning();
 }
 

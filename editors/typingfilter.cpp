@@ -2,16 +2,20 @@
 
 #include <QLineEdit>
 
-QString filterTypedCharacter(const QString &text, int cursor, const QString &allowed)
+QString filterTypedText(const QString &text, const QString &allowed, int *cursor)
 {
-    if (cursor <= 0 || cursor > text.size())
-        return text;
-    const QChar typed = text.at(cursor - 1);
-    // Only ASCII characters can be in a set; anything else never passes.
-    if (typed.unicode() < 128 && allowed.contains(typed))
-        return text;
-    QString out = text;
-    out.remove(cursor - 1, 1);
+    QString out;
+    out.reserve(text.size());
+    int removedBeforeCursor = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() < 128 && allowed.contains(c))
+            out += c;
+        else if (cursor && i < *cursor)
+            ++removedBeforeCursor;
+    }
+    if (cursor)
+        *cursor = qBound(0, *cursor - removedBeforeCursor, out.size());
     return out;
 }
 
@@ -19,12 +23,15 @@ bool applyTypingFilter(QLineEdit *edit, const QString &allowed)
 {
     if (!edit)
         return false;
-    const int cursor = edit->cursorPosition();
+    int cursor = edit->cursorPosition();
     const QString text = edit->text();
-    const QString filtered = filterTypedCharacter(text, cursor, allowed);
+    const QString filtered = filterTypedText(text, allowed, &cursor);
     if (filtered == text)
         return false;
+    // setText() clears the modified flag, which tells a finished entry from a mere visit.
+    const bool modified = edit->isModified();
     edit->setText(filtered);
-    edit->setCursorPosition(cursor - 1);
+    edit->setModified(modified);
+    edit->setCursorPosition(cursor);
     return true;
 }

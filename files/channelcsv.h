@@ -44,6 +44,7 @@ struct CsvImportReport
 {
     bool ok = false;         // false: the text is no channel list and nothing changed
     QString error;           // why it is no channel list ("line 1: ...")
+    QString readError;       // the system's reason when the file could not be read, else empty
     QList<int> imported;     // channel numbers written, in row order (a repeated number once)
     QList<CsvIssue> issues;  // changes and skipped rows, in line order
     int rowCount = 0;        // data rows read

@@ -7,12 +7,17 @@
 
 
 namespace {
-// Units of 10 Hz of a display text "ddd.ddddd", read from its digits (no rounding).
-qint64 displayUnits(const QString &text)
+// Units of 10 Hz of a display text "ddd.ddddd", read from its digits (no rounding); false
+// for a text that is no plain frequency (damaged digits such as 123.4E999).
+bool displayUnits(const QString &text, qint64 *units)
 {
     QString digits = text;
     digits.remove(QLatin1Char('.'));
-    return digits.toLongLong();
+    bool ok = !digits.isEmpty();
+    for (QChar c : qAsConst(digits))
+        ok = ok && c.isDigit() && c.unicode() < 0x80;
+    *units = ok ? digits.toLongLong(&ok) : 0;
+    return ok;
 }
 
 // MHz with six decimals ("438.125000"); negative values keep their sign.
@@ -36,20 +41,26 @@ QString powerText(int power)
 
 QStringList channelRow(const ChannelRecord &c)
 {
-    const qint64 rx = displayUnits(c.rxFrequency);
+    // A frequency that is no plain number is written as the table shows it, never as 0 MHz;
+    // an offset worked out from it is left empty.
+    qint64 rx = 0;
+    const bool rxPlain = displayUnits(c.rxFrequency, &rx);
     // A channel without a transmit frequency transmits on its receive frequency.
-    const qint64 tx = c.txFrequency.isEmpty() ? rx : displayUnits(c.txFrequency);
+    qint64 tx = rx;
+    const bool txPlain = c.txFrequency.isEmpty() ? rxPlain : displayUnits(c.txFrequency, &tx);
+    const QString txText = c.txFrequency.isEmpty() ? c.rxFrequency : c.txFrequency;
+    const bool both = rxPlain && txPlain;
     QString duplex;
-    qint64 offset = 0;
+    QString offset = mhzText(0);
     switch (c.offsetDirection) {
-    case 1: duplex = QStringLiteral("-"); offset = rx - tx; break;
-    case 2: duplex = QStringLiteral("+"); offset = tx - rx; break;
-    case 3: duplex = QStringLiteral("split"); offset = tx; break;
+    case 1: duplex = QStringLiteral("-"); offset = both ? mhzText(rx - tx) : QString(); break;
+    case 2: duplex = QStringLiteral("+"); offset = both ? mhzText(tx - rx) : QString(); break;
+    case 3: duplex = QStringLiteral("split"); offset = txPlain ? mhzText(tx) : txText; break;
     default: break;
     }
     const CsvToneColumns tones = toneColumnsFor(c.rxTone, c.txTone);
     return {
-        QString::number(c.number), c.name, mhzText(rx), duplex, mhzText(offset),
+        QString::number(c.number), c.name, rxPlain ? mhzText(rx) : c.rxFrequency, duplex, offset,
         tones.tone, tones.rToneFreq, tones.cToneFreq, tones.dtcsCode, tones.dtcsPolarity,
         tones.rxDtcsCode, tones.crossMode,
         c.narrow ? QStringLiteral("NFM") : QStringLiteral("FM"),

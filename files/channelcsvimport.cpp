@@ -139,6 +139,18 @@ QString nameNote(const QString &cell, QString &name)
     return QStringLiteral("Name %1 imported as %2 (%3)").arg(quoted(cell), quoted(name), changes.join(QStringLiteral(", ")));
 }
 
+// A power cell in watts ("0.5W", "5 W", any case): true with the number of watts.
+bool wattsOf(const QString &text, double *watts)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\s*([0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)\\s*[wW]\\s*$"));
+    const QRegularExpressionMatch m = pattern.match(text);
+    if (!m.hasMatch())
+        return false;
+    bool ok = false;
+    *watts = m.captured(1).toDouble(&ok);
+    return ok;
+}
+
 RowResult readRow(const Columns &cols, const CsvRecord &row, const BandLimits &bands)
 {
     RowResult r;
@@ -247,13 +259,21 @@ RowResult readRow(const Columns &cols, const CsvRecord &row, const BandLimits &b
 
     const QString power = cell("Power").toLower();
     QString powerNote;
+    double watts = 0;
     if (power == QLatin1String("low")) {
         r.channel.power = 0;
     } else if (power == QLatin1String("mid")) {
         r.channel.power = 1;
+    } else if (power == QLatin1String("high")) {
+        r.channel.power = 2;
+    } else if (wattsOf(power, &watts)) {
+        // A power in watts goes to the radio's nearest level.
+        r.channel.power = watts < 1.5 ? 0 : (watts < 3.5 ? 1 : 2);
+        static const char *const levels[] = {"Low", "Mid", "High"};
+        powerNote = QStringLiteral("Power %1 imported as %2").arg(quoted(cell("Power")), QLatin1String(levels[r.channel.power]));
     } else {
         r.channel.power = 2;
-        if (power != QLatin1String("high") && cols.has(QStringLiteral("Power")))
+        if (cols.has(QStringLiteral("Power")))
             powerNote = QStringLiteral("Power %1 imported as High").arg(quoted(cell("Power")));
     }
 
@@ -368,7 +388,8 @@ CsvImportReport importChannelsFromFile(const QString &fileName, FieldValueStore 
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         CsvImportReport report;
-        report.error = QStringLiteral("cannot read %1: %2").arg(fileName, file.errorString());
+        report.readError = file.errorString();
+        report.error = QStringLiteral("cannot read %1: %2").arg(fileName, report.readError);
         return report;
     }
     const QByteArray bytes = file.read(MaxCsvFileSize + 1);

@@ -8,6 +8,7 @@
 #include "editors/editortabs.h"
 #include "editors/userquestions.h"
 #include "files/channelcsv.h"
+#include "files/fileproblem.h"
 #include "image/fieldvaluestore.h"
 #include "image/frequencyrules.h"
 
@@ -35,7 +36,8 @@ void CsvCommands::exportChannels()
     if (!result.ok) {
         QMessageBox::critical(m_editors.window(), english ? QStringLiteral("Export channels") : QStringLiteral("导出信道"),
                               english ? QStringLiteral("Cannot write the file \"%1\": %2").arg(name, result.error)
-                                      : QStringLiteral("无法写入文件“%1”：%2").arg(name, result.error));
+                                      : QStringLiteral("无法写入文件“%1”：%2")
+                                            .arg(name, fileProblemReason(fileName, result.error, true)));
     }
 }
 
@@ -56,10 +58,20 @@ void CsvCommands::importChannels()
         m_editors.channels().showFromStore();
         m_editors.channels().showCurrentRow();
     }
+    const QString name = QFileInfo(fileName).fileName();
+    if (!report.readError.isEmpty()) {
+        // A file that cannot be read: its reason in the interface language, no details.
+        const QString reason = fileProblemReason(fileName, report.readError, !english);
+        m_questions.showImportReport(m_editors.window(), title,
+                         (english ? QStringLiteral("Cannot read the file \"%1\": %2")
+                                  : QStringLiteral("无法读取文件“%1”：%2")).arg(name, reason),
+                         QStringList());
+        return;
+    }
     const QString summary = report.ok ? report.summary()
                                       : (english ? QStringLiteral("Nothing was imported from \"%1\".")
                                                  : QStringLiteral("未从“%1”导入任何信道。"))
-                                                .arg(QFileInfo(fileName).fileName())
+                                                .arg(name)
                                             + QLatin1Char('\n') + report.error;
     m_questions.showImportReport(m_editors.window(), title, summary, report.lines());
 }

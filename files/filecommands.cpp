@@ -8,6 +8,7 @@
 #include "editors/editortabs.h"
 #include "editors/userquestions.h"
 
+#include "files/fileproblem.h"
 #include "files/imagefile.h"
 #include "image/fieldvaluestore.h"
 #include "image/imagecodec.h"
@@ -127,7 +128,7 @@ void FileCommands::saveImageAs()
     const FileWriteResult result = writeImageFile(fileName, rebuilt);
     if (!result.ok) {
         const QString name = shownName(fileName);
-        reportFileProblem(true, QStringLiteral("无法写入文件“%1”：%2").arg(name, result.error),
+        reportFileProblem(true, QStringLiteral("无法写入文件“%1”：%2").arg(name, fileProblemReason(fileName, result.error, true)),
                           QStringLiteral("Cannot write the file \"%1\": %2").arg(name, result.error));
     }
 }

@@ -49,7 +49,9 @@ bool readImageSection(const QString &fileName, ImageList &target)
             break;
         if (line == StartMarker)
             continue;
-        target.append(line);
+        // Only characters 8-39 of a line are data, so a line that carries more after them
+        // loads as its 40-character form.
+        target.append(imageLineOf(line));
     }
     return true;
 }

@@ -93,15 +93,16 @@ QString dtmfJson(const FieldValueStore &store)
 {
     using namespace DtmfValues;
     auto slot = [&](int id) { return store.value(Slots::dtmf(id)); };
+    // Codes as the DTMF editor holds them, which is what a save writes.
     QStringList autoDial;
     for (int id = 7002; id <= 7009; ++id)
-        autoDial << packedToText(slot(id));
+        autoDial << heldPackedText(slot(id));
     return inlineObject({
-        pair(QStringLiteral("pttIdStart"), str(packedToText(slot(7000)))),
-        pair(QStringLiteral("pttIdEnd"), str(packedToText(slot(7001)))),
-        pair(QStringLiteral("idCode"), str(idCodeToText(slot(7012)))),
-        pair(QStringLiteral("stunCode"), str(countedToText(slot(7010)))),
-        pair(QStringLiteral("killCode"), str(countedToText(slot(7011)))),
+        pair(QStringLiteral("pttIdStart"), str(heldPackedText(slot(7000)))),
+        pair(QStringLiteral("pttIdEnd"), str(heldPackedText(slot(7001)))),
+        pair(QStringLiteral("idCode"), str(heldIdCodeText(slot(7012)))),
+        pair(QStringLiteral("stunCode"), str(heldCountedText(slot(7010)))),
+        pair(QStringLiteral("killCode"), str(heldCountedText(slot(7011)))),
         pair(QStringLiteral("groupCall"), QString::number(groupCallToIndex(slot(7013)))),
         pair(QStringLiteral("autoDial"), stringArray(autoDial)),
     });

@@ -60,24 +60,36 @@ ChannelRecord ChannelRecord::newChannel(int number, const BandLimits &bands)
 
 void ChannelRecord::toStore(FieldValueStore &store, const BandLimits &bands) const
 {
-    fieldsToStore(store, bands);
+    writeFields(store, bands, false);
     nameToStore(store);
 }
 
 void ChannelRecord::fieldsToStore(FieldValueStore &store, const BandLimits &bands) const
 {
+    writeFields(store, bands, true);
+}
+
+void ChannelRecord::writeFields(FieldValueStore &store, const BandLimits &bands, bool keepUnchanged) const
+{
     if (number < 1 || number > 128)
         return;
     auto set = [&](int k, const QString &value) { store.setValue(Slots::channel(number, k), value); };
+    auto stored = [&](int k) { return store.value(Slots::channel(number, k)); };
+    auto frequency = [&](int k, const QString &text) {
+        return keepUnchanged && text == freqDigitsToText(stored(k)) ? stored(k) : frequencyValue(text, bands);
+    };
+    auto tone = [&](int k, const QString &text) {
+        return keepUnchanged && text.isEmpty() ? stored(k) : storedTone(text);
+    };
     // An option number below 0 names no option: the value stored before stays.
     auto option = [&](int k, int index) {
         if (index >= 0)
             set(k, hexByteText(index));
     };
-    set(ChRxFreq, frequencyValue(rxFrequency, bands));
-    set(ChTxFreq, frequencyValue(txFrequency, bands));
-    set(ChRxTone, storedTone(rxTone));
-    set(ChTxTone, storedTone(txTone));
+    set(ChRxFreq, frequency(ChRxFreq, rxFrequency));
+    set(ChTxFreq, frequency(ChTxFreq, txFrequency));
+    set(ChRxTone, tone(ChRxTone, rxTone));
+    set(ChTxTone, tone(ChTxTone, txTone));
     option(ChDtmfSend, pttIdMode);
     set(ChBusyLock, flag(busyLockout));
     set(ChDtmfSignal, flag(dtmfSignalling));
@@ -85,6 +97,13 @@ void ChannelRecord::fieldsToStore(FieldValueStore &store, const BandLimits &band
     set(ChNarrow, flag(narrow));
     set(ChScan, flag(scan));
     set(ChOffsetDir, hexByteText(offsetDirection));
+}
+
+QString ChannelRecord::exactToneText(const QString &value)
+{
+    const bool off = value.compare(QLatin1String("FFFF"), Qt::CaseInsensitive) == 0;
+    const QString text = off ? QStringLiteral("OFF") : toneToText(value);
+    return toneList().contains(text) && textToTone(text) == value.toUpper() ? text : QString();
 }
 
 void ChannelRecord::nameToStore(FieldValueStore &store) const

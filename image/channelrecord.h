@@ -39,10 +39,21 @@ struct ChannelRecord
     // Writes all eleven fields and the name as the editor stores them (frequencies
     // through the band rule, tones via their value strings, the name via its codes).
     void toStore(FieldValueStore &store, const BandLimits &bands) const;
-    // Writes the eleven fields alone (the editor stores each change of an option).
+    // Writes the eleven fields as the channel editor stores a change. What the editor shows
+    // unchanged stays as stored: a frequency text that still reads as the stored value (so an
+    // out-of-band frequency survives edits of other fields), an empty tone text (no tone of
+    // the list shown) and an option number below 0.
     void fieldsToStore(FieldValueStore &store, const BandLimits &bands) const;
     // Writes the name alone (the editor stores each change of the name).
     void nameToStore(FieldValueStore &store) const;
+
+    // The text of the tone list that stores exactly this tone value ("FFFF" is "OFF");
+    // empty when no text does, so the editor shows no tone and keeps the value.
+    static QString exactToneText(const QString &value);
+
+private:
+    // The eleven fields; keepUnchanged as fieldsToStore does.
+    void writeFields(FieldValueStore &store, const BandLimits &bands, bool keepUnchanged) const;
 };
 
 // Writes the values of an empty channel into the channel's eleven fields and its name.

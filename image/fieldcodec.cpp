@@ -26,7 +26,8 @@ void bitRange(const FieldDesc &f, int &hi, int &lo)
     lo = qMin(f.from, f.to);
 }
 
-// A text that reads as a number; false when it does not.
+// The number a text reads as: 0 with ok false when it is no number, infinity with ok false
+// when it overflows.
 double numberOf(const QString &text, bool *ok)
 {
     return text.toDouble(ok);
@@ -113,9 +114,12 @@ QString freqDigitsToText(const QString &digits)
     text.insert(3, QLatin1Char('.'));
     while (text.size() < 10)
         text += QLatin1Char('0');
-    bool ok = false;
-    const double v = numberOf(text, &ok);
-    if (!ok || v == 0.0)
+    // Empty only when the text reads as the number 0. A text that is no number reads as 0
+    // (an erased field, FFF.FFFFF); digits that overflow a double, such as 123.4E9990 from
+    // the bytes 99 E9 34 12, read as infinity and are a channel the user must still see and
+    // that a save must keep byte for byte.
+    const double v = numberOf(text, nullptr);
+    if (v == 0.0)
         return QString();
     return text.left(9);
 }

@@ -19,6 +19,17 @@ bool isPlainDecimal(const QString &text)
     static const QRegularExpression decimal(QStringLiteral("^\\d*\\.?\\d*$"));
     return decimal.match(text).hasMatch();
 }
+
+// A frequency text in 10 Hz units taken from its digits, so no double rounding enters a
+// difference of two frequencies; -1 when it is not a plain decimal frequency.
+qint64 exactUnits(const QString &text)
+{
+    if (text.isEmpty() || text == QLatin1String(".") || !isPlainDecimal(text))
+        return -1;
+    bool ok = false;
+    const qint64 units = textToFreqDigits(text).toLongLong(&ok);
+    return ok ? units : -1;
+}
 } // namespace
 
 BandLimits BandLimits::fromTexts(const QString &aStart, const QString &aEnd,
@@ -94,6 +105,24 @@ QString formatOffset(const QString &text)
     const qint64 k = qint64(std::trunc(qMin(mhz, 1e9) * 10000.0));
     const qint64 m = ((k / 100) + 1) / 5 * 5;
     return QString::number(double(m) / 100.0, 'f', 6).left(5);
+}
+
+QString shownOffset(const QString &receiveText, const QString &transmitText, int direction)
+{
+    const qint64 r = exactUnits(receiveText);
+    const qint64 t = exactUnits(transmitText);
+    if (r < 0 || t < 0)
+        return QString();
+    qint64 offset = 0;
+    if (direction == 2)
+        offset = t - r;
+    else if (direction == 1)
+        offset = r - t;
+    else if (t != r)
+        return QString();
+    if (offset < 0)
+        return QString();
+    return QString::asprintf("%lf", double(offset) / 100000.0);
 }
 
 QString computeTransmit(const QString &receiveText, const QString &offsetText, int sign,

@@ -40,5 +40,13 @@ QString formatOffset(const QString &text);
 QString computeTransmit(const QString &receiveText, const QString &offsetText, int sign,
                         const BandLimits &bands);
 
+// The offset the channel editor shows for a stored channel, in MHz ("%lf"; the field keeps
+// five characters): how far the transmit frequency lies above (direction 2) or below
+// (direction 1) the receive frequency, and 0 for direction 0 with equal frequencies.
+// Empty when no offset of that direction gives the transmit frequency (it lies on the other
+// side, as after an out-of-band replacement, or differs without a direction), or when a
+// text is no frequency: an offset shown is never negative.
+QString shownOffset(const QString &receiveText, const QString &transmitText, int direction);
+
 // The display text ("ddd.ddddd") of a frequency in 10 Hz units; empty when not positive.
 QString frequencyDisplayText(qint64 value);

@@ -36,3 +36,11 @@ bool isWellFormedImageLine(const QString &line)
     }
     return true;
 }
+
+QString imageLineOf(const QString &text)
+{
+    if (text.size() <= 40)
+        return text;
+    const QString line = text.left(40);
+    return isWellFormedImageLine(line) ? line : text;
+}

@@ -26,5 +26,10 @@ ParsedLine parseImageLine(const QString &line);
 // The 8-character read request line: "52" for R (any case) else "57", address, "10" in lower-case hex.
 QString makeReadRequest(QChar letter, int high, int low);
 
+// A text line read from a file as an image line: a longer line whose first 40 characters are
+// hex digits (a trailing blank, or the two checksum digits a radio read appends) is those 40
+// characters; every other line is returned as it stands.
+QString imageLineOf(const QString &text);
+
 // True when the line is exactly 40 hex digits.
 bool isWellFormedImageLine(const QString &line);

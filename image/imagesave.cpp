@@ -36,16 +36,17 @@ void normaliseBootBand(FieldValueStore &store)
 void normaliseDtmf(FieldValueStore &store)
 {
     using namespace DtmfValues;
+    // Each code as the DTMF editor holds it.
     for (int id = 7000; id <= 7009; ++id) {
         const int slot = Slots::dtmf(id);
-        store.setValue(slot, textToPacked(packedToText(store.value(slot)).left(PackedCodeLength)));
+        store.setValue(slot, textToPacked(heldPackedText(store.value(slot))));
     }
     for (int id = 7010; id <= 7011; ++id) {
         const int slot = Slots::dtmf(id);
-        store.setValue(slot, textToCounted(countedToText(store.value(slot)).left(CountedCodeLength)));
+        store.setValue(slot, textToCounted(heldCountedText(store.value(slot))));
     }
     const int idCode = Slots::dtmf(7012);
-    store.setValue(idCode, textToIdCode(idCodeToText(store.value(idCode))));
+    store.setValue(idCode, textToIdCode(heldIdCodeText(store.value(idCode))));
     const int group = Slots::dtmf(7013);
     store.setValue(group, indexToGroupCall(groupCallToIndex(store.value(group))));
 }

@@ -193,6 +193,21 @@ QString DtmfValues::textToIdCode(const QString &text)
     return padded(hex, 6, QLatin1Char('F'));
 }
 
+QString DtmfValues::heldPackedText(const QString &value)
+{
+    return packedToText(value).left(PackedCodeLength);
+}
+
+QString DtmfValues::heldCountedText(const QString &value)
+{
+    return countedToText(value).left(CountedCodeLength);
+}
+
+QString DtmfValues::heldIdCodeText(const QString &value)
+{
+    return idCodeToText(value).left(IdCodeLength);
+}
+
 int DtmfValues::groupCallToIndex(const QString &value)
 {
     const int v = hexValue(value, -1);

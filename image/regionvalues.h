@@ -41,10 +41,6 @@ QString textToSlot(const QString &text);
 } // namespace FmValues
 
 namespace DtmfValues {
-// Characters of a PTT-ID or auto-dial code, of a stun or kill code, and of the ID code.
-constexpr int PackedCodeLength = 16;
-constexpr int CountedCodeLength = 10;
-constexpr int IdCodeLength = 3;
 // Packed digits (16 bytes, count in byte 15) to text; "E" shown as "*", "F" as "#".
 QString packedToText(const QString &value);
 // Text to packed digits.
@@ -57,6 +53,15 @@ QString textToCounted(const QString &text);
 QString idCodeToText(const QString &value);
 // Text to ID code.
 QString textToIdCode(const QString &text);
+// The editors' length limits: PTT-ID and auto-dial codes 16 characters, stun and kill codes
+// 10, the ID code 3. The DTMF editor holds a longer stored code cut to them, and so does every save.
+constexpr int PackedCodeLength = 16;
+constexpr int CountedCodeLength = 10;
+constexpr int IdCodeLength = 3;
+// A code as the DTMF editor holds it and a save writes it: the text cut to its limit.
+QString heldPackedText(const QString &value);
+QString heldCountedText(const QString &value);
+QString heldIdCodeText(const QString &value);
 // Group call byte to combo index 0..6.
 int groupCallToIndex(const QString &value);
 // Combo index to group call byte.

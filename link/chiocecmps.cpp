@@ -70,6 +70,12 @@ void ChioceCmps::probe()
     m_probed = true;
 }
 
+void ChioceCmps::showEvent(QShowEvent *event)
+{
+    m_probed = false;
+    QDialog::showEvent(event);
+}
+
 void ChioceCmps::paintEvent(QPaintEvent *event)
 {
     if (!m_probed)
@@ -89,19 +95,16 @@ void ChioceCmps::on_pushButton_clicked()
     }
     if (m_selectedPort != 0)
         emit sigComp(m_selectedPort);
-    m_probed = false;
     accept();
 }
 
 void ChioceCmps::on_pushButton_2_clicked()
 {
-    m_probed = false;
     reject();
 }
 
 void ChioceCmps::closeEvent(QCloseEvent *event)
 {
-    m_probed = false;
     QDialog::closeEvent(event); // ends a running exec() as Cancel would
     event->accept();
 }

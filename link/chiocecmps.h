@@ -45,6 +45,9 @@ private slots:
     void on_pushButton_2_clicked();
 
 protected:
+    // Every showing probes the ports again on its first paint, however the last one ended
+    // (OK, Cancel, Escape or the close button).
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 

@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QStyleOptionComboBox>
+#include <QTextDocument>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -54,6 +56,65 @@ QStringList numbered(const char *format, int from, int to)
     for (int i = from; i <= to; ++i)
         list << QString::asprintf(format, i);
     return list;
+}
+
+// The widgets below `root`, shown on screen, whose text is cut off: an option of a combo box
+// wider than its text field, a label's line wider than the label, a button or group box
+// narrower than its text needs. Each as "object name: text".
+QStringList clippedTexts(const QWidget *root)
+{
+    QStringList clipped;
+    for (const QWidget *w : root->findChildren<QWidget *>()) {
+        // Table cells have the widths the tables were built with, whatever the language.
+        if (!w->isVisible() || w->objectName().startsWith(QLatin1String("qt_"))
+            || qobject_cast<const QAbstractItemView *>(w->parentWidget()->parentWidget()))
+            continue;
+        const QFontMetrics metrics = w->fontMetrics();
+        QStringList texts;
+        int room = 0;
+        if (const auto *combo = qobject_cast<const QComboBox *>(w)) {
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = combo->isEditable();
+            room = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+            texts = itemsOf(combo);
+        } else if (const auto *label = qobject_cast<const QLabel *>(w)) {
+            if (label->wordWrap() || Qt::mightBeRichText(label->text()))
+                continue;
+            room = label->contentsRect().width() - 2 * label->margin();
+            texts = label->text().split(QLatin1Char('\n'));
+        } else if (const auto *button = qobject_cast<const QAbstractButton *>(w)) {
+            // Its size hint is worked out afresh whenever its text changes.
+            if (button->width() < button->sizeHint().width())
+                clipped << button->objectName() + QStringLiteral(": ") + button->text();
+            continue;
+        } else if (const auto *box = qobject_cast<const QGroupBox *>(w)) {
+            if (box->width() < box->minimumSizeHint().width())
+                clipped << box->objectName() + QStringLiteral(": ") + box->title();
+            continue;
+        }
+        for (const QString &text : texts) {
+            if (metrics.horizontalAdvance(text) > room) {
+                clipped << w->objectName() + QStringLiteral(": ") + text;
+                break;
+            }
+        }
+    }
+    return clipped;
+}
+
+// Shows every tab of the window in turn and collects what is cut off on it.
+QStringList clippedOnEveryTab(QWidget &window)
+{
+    QStringList clipped;
+    auto *tabs = find<QTabWidget>(window, "tabWidget");
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        clipped += clippedTexts(tabs->currentWidget());
+    }
+    clipped += clippedTexts(find<QWidget>(window, "menuBar"));
+    return clipped;
 }
 
 // Closes the window as the user would and clears the quit request it leaves behind.
@@ -211,7 +272,14 @@ private slots:
         MainWindow window;
         QCOMPARE(answerer.titles.size(), 1);
         QCOMPARE(window.languageLetter(), QChar('c'));
+        // Closing says once, in Chinese, which file could not be saved and why.
         closeWindow(window);
+        find<QAction>(window, "action_Q")->trigger();
+        clearPendingQuit();
+        QCOMPARE(answerer.texts.size(), 2);
+        const QString name = QDir::toNativeSeparators(QFileInfo(folder.filePath(QStringLiteral("SYS_CONFIG.ini"))).absoluteFilePath());
+        QCOMPARE(answerer.texts.at(1), QStringLiteral("无法保存设置文件“%1”：这是一个文件夹，不是文件。\n"
+                                                      "所选的语言、密码和串口在下次启动时不会保留。").arg(name));
         QVERIFY(QFileInfo(folder.filePath(QStringLiteral("SYS_CONFIG.ini"))).isDir());
     }
 
@@ -550,6 +618,9 @@ private slots:
         QCOMPARE(find<QGroupBox>(window, "groupBox")->title(), QStringLiteral("Frequency"));
         QCOMPARE(find<QLabel>(window, "label")->text(), QStringLiteral("RX Freq[MHZ]"));
         QCOMPARE(find<QCheckBox>(window, "OCchcheckBox")->text(), QStringLiteral("Channel On/Off"));
+        // The backlight group and its switch are told apart.
+        QCOMPARE(find<QGroupBox>(window, "groupBox_13")->title(), QStringLiteral("Backlight"));
+        QCOMPARE(find<QLabel>(window, "label_47")->text(), QStringLiteral("Light Switch"));
         // While English is on, other texts of the window translate too.
         QCOMPARE(QCoreApplication::translate("MainWindow", "输入信息"), QStringLiteral("Input information"));
 
@@ -578,6 +649,9 @@ private slots:
         QTest::newRow("squelch") << "SQclasscomboBox" << numbered("%d", 0, 9);
         QTest::newRow("power") << "emiPowcomboBox" << QStringList{"Low", "Middle", "High"};
         QTest::newRow("backlight") << "autoLigcomboBox" << QStringList{"Auto", "On", "Off"};
+        // The power-on display's first option is not the A/B channels' frequency mode.
+        QTest::newRow("power-on display") << "bootShowModcomboBox" << QStringList{"Full", "Voltage", "Message"};
+        QTest::newRow("A channel mode") << "aBandcomboBox" << QStringList{"Frequency", "Memory", "Channel"};
         QTest::newRow("voice") << "vioTonecomboBox" << QStringList{"Off", "Chinese", "English"};
         QTest::newRow("group call") << "grCallCodecomboBox" << QStringList{"Off", "A", "B", "C", "D", "*", "#"};
     }
@@ -650,6 +724,33 @@ private slots:
         // No editor handler was told of a change.
         QCOMPARE(powerChanges.count(), 0);
         QCOMPARE(toneChanges.count(), 0);
+    }
+
+    // Texts of the other language must fit wherever the first language's texts were laid out.
+    void switchedTextsFit_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QStringList>("actions");
+        QTest::newRow("Chinese to English") << kChineseSettings << QStringList{"action_E"};
+        QTest::newRow("English to Chinese") << kEnglishSettings << QStringList{"action_C"};
+        QTest::newRow("there and back") << kChineseSettings << QStringList{"action_E", "action_C", "action_E"};
+    }
+
+    void switchedTextsFit()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(QStringList, actions);
+        WorkFolder folder;
+        folder.writeSettings(settings);
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(clippedOnEveryTab(window).join(QLatin1String(" | ")), QString());
+        for (const QString &action : actions) {
+            window.findChild<QAction *>(action)->trigger();
+            QCOMPARE(clippedOnEveryTab(window).join(QLatin1String(" | ")), QString());
+        }
+        closeWindow(window);
     }
 
     void englishWithoutTranslationFile()

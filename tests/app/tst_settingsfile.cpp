@@ -2,7 +2,10 @@
 #include "app/language.h"
 #include "app/settingsfile.h"
 
+#include "permissionbits.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -149,6 +152,53 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), formatSettings(settings));
+    }
+
+    void readOnlyFolderRewritesInPlace()
+    {
+        // The folder takes no new file, the file itself is writable: it is rewritten in place,
+        // cut to the new length, and no other file is left in the folder.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("SYS_CONFIG.ini"));
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write(QByteArray(500, 'x'));
+        }
+        AppSettings settings;
+        settings.language = QLatin1Char('e');
+        settings.port = 4;
+        const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        bool saved = false;
+        QString error;
+        {
+            PermissionBitsApply bits;
+            QVERIFY(bits.applies());
+            QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+            saved = saveSettingsFile(path, settings, &error);
+            QFile::setPermissions(dir.path(), open);
+        }
+        QVERIFY2(saved, qPrintable(error));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), formatSettings(settings));
+        file.close();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"SYS_CONFIG.ini"});
+
+        // Neither folder nor file writable: false with the system's reason, the file unchanged.
+        settings.port = 9;
+        {
+            PermissionBitsApply bits;
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+            QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+            saved = saveSettingsFile(path, settings, &error);
+            QFile::setPermissions(dir.path(), open);
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        }
+        QVERIFY(!saved);
+        QCOMPARE(error, QStringLiteral("Permission denied"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("Comp=4"));
     }
 
     void saveFailureLeavesNothing()

@@ -5,6 +5,8 @@
 
 #include "image/regionvalues.h"
 
+#include "pastedtext.h"
+
 #include <QAction>
 
 using namespace ChannelTest;
@@ -64,23 +66,29 @@ private slots:
         QTest::addColumn<QString>("offset");
         QTest::addColumn<bool>("transmitEditable");
         QTest::addColumn<bool>("offsetEditable");
-        QTest::addColumn<bool>("storesBack"); // storing the shown channel gives its values again
 
         QTest::newRow("channel 1 example")
             << "00258143 00258143 8508 FFFF 00 00 00 00" << "438.12500" << "438.12500" << "88.5" << "OFF"
-            << 0 << 0 << "0000" << "none" << "0.000" << false << false << true;
+            << 0 << 0 << "0000" << "none" << "0.000" << false << false;
         QTest::newRow("everything on, negative offset, DCS")
             << "00255114 00250114 2380 54C7 FF FF ED FF" << "145.12500" << "140.12500" << "D023N" << "D754I"
-            << 3 << 2 << "1111" << "neg" << "5.000" << false << true << true;
+            << 3 << 2 << "1111" << "neg" << "5.000" << false << true;
         QTest::newRow("positive offset, medium power")
             << "00255114 00250115 7006 FFFF FF 7B 52 FF" << "145.12500" << "150.12500" << "67.0" << "OFF"
-            << 1 << 1 << "0000" << "pos" << "5.000" << false << true << true;
+            << 1 << 1 << "0000" << "pos" << "5.000" << false << true;
         QTest::newRow("separate transmit frequency")
             << "00258143 00003043 4125 8508 FF BB 43 FF" << "438.12500" << "433.00000" << "254.1" << "88.5"
-            << 2 << 0 << "0000" << "sep" << "0.00" << true << false << true;
-        QTest::newRow("tone outside the list shows OFF")
-            << "00258143 00258143 0001 FFFF FF 3B 40 FF" << "438.12500" << "438.12500" << "OFF" << "OFF"
-            << 0 << 0 << "0000" << "none" << "0.000" << false << false << false;
+            << 2 << 0 << "0000" << "sep" << "0.00" << true << false;
+        // A tone outside the list shows no item, and is kept when another field is stored.
+        QTest::newRow("tone outside the list")
+            << "00258143 00258143 0001 FFFF FF 3B 40 FF" << "438.12500" << "438.12500" << "" << "OFF"
+            << 0 << 0 << "0000" << "none" << "0.000" << false << false;
+        QTest::newRow("both tones outside the list")
+            << "00258143 00258143 9406 9989 FF 3B 40 FF" << "438.12500" << "438.12500" << "" << ""
+            << 0 << 0 << "0000" << "none" << "0.000" << false << false;
+        QTest::newRow("listed text, other bytes")
+            << "00258143 00258143 FFFF 23A0 FF 3B 40 FF" << "438.12500" << "438.12500" << "OFF" << ""
+            << 0 << 0 << "0000" << "none" << "0.000" << false << false;
     }
 
     void showRecord()
@@ -97,7 +105,6 @@ private slots:
         QFETCH(QString, offset);
         QFETCH(bool, transmitEditable);
         QFETCH(bool, offsetEditable);
-        QFETCH(bool, storesBack);
 
         Fixture f;
         f.load(imageWithChannel(3, record, "41422D43FFFFFF"));
@@ -128,10 +135,25 @@ private slots:
         const QStringList before = channelSlots(3);
         f.check("bandWcheckBox")->click();
         f.check("bandWcheckBox")->click();
-        if (storesBack)
-            QCOMPARE(channelSlots(3), before);
-        else
-            QCOMPARE(fieldStore().value(Slots::channel(3, ChRxTone)), QStringLiteral("FFFF"));
+        QCOMPARE(channelSlots(3), before);
+    }
+
+    // Tones outside the list survive a save after another field was edited; a tone is
+    // written from its combo box only once the user picked one there.
+    void unlistedToneKeptUntilPicked()
+    {
+        Fixture f;
+        f.load(imageWithChannel(3, "00258143 00258143 9406 9989 FF 3B 40 FF"));
+        f.select(3);
+        f.check("bandWcheckBox")->click();
+        QCOMPARE(blockData(f.save(), recordAddress(3)).mid(16, 8), QStringLiteral("94069989"));
+        QCOMPARE(fieldStore().value(Slots::channel(3, ChNarrow)), QStringLiteral("01"));
+
+        f.combo("QTDQTdeccomboBox")->setCurrentIndex(0); // the user picks OFF
+        QCOMPARE(fieldStore().value(Slots::channel(3, ChRxTone)), QStringLiteral("FFFF"));
+        QCOMPARE(fieldStore().value(Slots::channel(3, ChTxTone)), QStringLiteral("8999"));
+        f.combo("QTDQTcodecomboBox")->setCurrentIndex(9); // and 88.5 for transmit
+        QCOMPARE(blockData(f.save(), recordAddress(3)).mid(16, 8), QStringLiteral("FFFF8508"));
     }
 
     void emptyChannel_data()
@@ -473,19 +495,27 @@ private slots:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("mode"); // what makes the field editable
+        QTest::addColumn<QString>("how"); // typed, pasted over the text, or dropped into the emptied field
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("receive") << "recFrqlineEdit" << "none" << "14x5.a5" << "145.5";
-        QTest::newRow("receive, other characters") << "recFrqlineEdit" << "none" << "1-4,5 6" << "1456";
-        QTest::newRow("transmit") << "emiFrqlineEdit" << "sep" << "43y3.Z5" << "433.5";
-        QTest::newRow("offset") << "difStepemiFrqlineEdit" << "pos" << "1.z5" << "1.5";
-        QTest::newRow("receive, non-ASCII") << "recFrqlineEdit" << "none" << QString::fromUtf8("14５5") << "145";
+        QTest::newRow("receive") << "recFrqlineEdit" << "none" << "type" << "14x5.a5" << "145.5";
+        QTest::newRow("receive, other characters") << "recFrqlineEdit" << "none" << "type" << "1-4,5 6" << "1456";
+        QTest::newRow("transmit") << "emiFrqlineEdit" << "sep" << "type" << "43y3.Z5" << "433.5";
+        QTest::newRow("offset") << "difStepemiFrqlineEdit" << "pos" << "type" << "1.z5" << "1.5";
+        QTest::newRow("receive, non-ASCII") << "recFrqlineEdit" << "none" << "type" << QString::fromUtf8("14５5")
+                                            << "145";
+        QTest::newRow("receive, pasted") << "recFrqlineEdit" << "none" << "paste" << "1a45.5b" << "145.5";
+        QTest::newRow("receive, pasted non-ASCII") << "recFrqlineEdit" << "none" << "paste"
+                                                   << QString::fromUtf8("14５.5") << "14.5";
+        QTest::newRow("transmit, dropped") << "emiFrqlineEdit" << "sep" << "drop" << "433,5 MHz" << "4335";
+        QTest::newRow("offset, pasted") << "difStepemiFrqlineEdit" << "pos" << "paste" << "-0.6" << "0.6";
     }
 
     void typingFilters()
     {
         QFETCH(QString, field);
         QFETCH(QString, mode);
+        QFETCH(QString, how);
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         Fixture f;
@@ -496,8 +526,16 @@ private slots:
             f.radio("posDifFrqradioButton")->click();
         QLineEdit *edit = f.window->findChild<QLineEdit *>(field);
         QVERIFY(edit->isEnabled());
-        Fixture::type(edit, typed, false);
+        if (how == QLatin1String("paste")) {
+            pasteText(edit, typed);
+        } else if (how == QLatin1String("drop")) {
+            edit->clear();
+            dropText(edit, typed);
+        } else {
+            Fixture::type(edit, typed, false);
+        }
         QCOMPARE(edit->text(), shown);
+        QCOMPARE(edit->cursorPosition(), shown.size());
     }
 
     void languageSwitchKeepsChannels()

@@ -34,7 +34,7 @@ private slots:
     void receiveFinished_data()
     {
         QTest::addColumn<QString>("entered");
-        QTest::addColumn<bool>("pasted"); // set as a paste would, past the typing filter
+        QTest::addColumn<bool>("pasted"); // set as a paste would, all at once
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("warned");
@@ -49,7 +49,7 @@ private slots:
         QTest::newRow("nine nines") << "999999999" << false << "136.00000" << "13600000" << true;
         QTest::newRow("point only") << "." << false << "136.00000" << "13600000" << true;
         QTest::newRow("exponent") << "1e9" << true << "136.00000" << "13600000" << true;
-        QTest::newRow("exponent in band") << "1.45e2" << true << "145.00000" << "14500000" << false;
+        QTest::newRow("pasted with a blank inside") << "1 45.5" << true << "145.50000" << "14550000" << false;
         QTest::newRow("two points") << "14.5.5" << true << "136.00000" << "13600000" << true;
         QTest::newRow("long digits") << "99999999999999999999" << true << "136.00000" << "13600000" << true;
     }
@@ -152,6 +152,33 @@ private slots:
         for (const char *radio : {"noDifFrqradioButton", "posDifFrqradioButton", "negDifFrqradioButton"})
             QCOMPARE(f.radio(radio)->isEnabled(), !separate);
         QVERIFY(f.boxes.titles.isEmpty());
+    }
+
+    void debugLinesOnlyWhenTheirCategoryIsOn()
+    {
+        // Every message of the program while an entry is finished, with its category.
+        Fixture f;
+        showChannel1(f);
+        static QStringList messages;
+        messages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &context, const QString &text) {
+                messages << QString::fromLatin1(context.category) + QStringLiteral(": ") + text;
+            });
+        Fixture::type(f.edit("recFrqlineEdit"), QStringLiteral("145.12345"));
+        const QStringList quiet = messages;
+
+        // QT_LOGGING_RULES turns the two lines on, in their own category.
+        QLoggingCategory::setFilterRules(QStringLiteral("kq83.frequency.debug=true"));
+        messages.clear();
+        Fixture::type(f.edit("recFrqlineEdit"), QStringLiteral("438.125"));
+        const QStringList verbose = messages;
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(previous);
+
+        QCOMPARE(quiet, QStringList());
+        QCOMPARE(verbose, (QStringList{"kq83.frequency: strTemp0= \"438.125\"",
+                                       "kq83.frequency: strTemp1= \"438.12500\""}));
     }
 
     void separateSwitchedOff()
@@ -324,6 +351,75 @@ private slots:
         Fixture::type(f.edit("recFrqlineEdit"), QStringLiteral("438.5"));
         QCOMPARE(f.cell(9, 2), QStringLiteral("RPT"));
         QCOMPARE(fieldStore().value(Slots::name(9)), QStringLiteral("52505400000000"));
+    }
+
+    // A shown offset is never negative, and neither finishing a field the user did not change
+    // nor editing another field moves a frequency: transmit moves only when receive, offset
+    // or direction do, and a stored frequency outside the bands stays until one is entered.
+    void unchangedEntriesKeepTheChannel_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("offset");
+        QTest::newRow("plus, transmit replaced by band A's edge") << "00003017 00006013 FFFF FFFF FF 3B 42 FF" << "";
+        QTest::newRow("minus, transmit above receive") << "00005014 00000015 FFFF FFFF FF 3B 41 FF" << "";
+        QTest::newRow("none, transmit differs") << "00005014 00000015 FFFF FFFF FF 3B 40 FF" << "";
+        QTest::newRow("plus, offset off the 50 kHz grid") << "00005014 50125614 FFFF FFFF FF 3B 42 FF" << "0.612";
+        QTest::newRow("separate, transmit off the grid") << "00005014 70005014 FFFF FFFF FF 3B 43 FF" << "0.00";
+        QTest::newRow("separate, transmit outside the bands") << "00005014 00000050 FFFF FFFF FF 3B 43 FF" << "0.00";
+        QTest::newRow("none, both outside the bands") << "00000030 00000030 FFFF FFFF FF 3B 40 FF" << "0.000";
+    }
+
+    void unchangedEntriesKeepTheChannel()
+    {
+        QFETCH(QString, record);
+        QFETCH(QString, offset);
+        Fixture f;
+        ImageList lines = defaultImage();
+        setBlockData(lines, recordAddress(1), record);
+        f.load(lines);
+        f.select(1);
+        const QStringList before = channelSlots(1);
+        QCOMPARE(f.edit("difStepemiFrqlineEdit")->text(), offset);
+
+        // Return in every field that takes input, then leaving it, as a user passing through.
+        for (const char *field : {"recFrqlineEdit", "difStepemiFrqlineEdit", "emiFrqlineEdit"}) {
+            QLineEdit *edit = f.edit(field);
+            if (!edit->isEnabled())
+                continue;
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_Return);
+            emit edit->editingFinished();
+        }
+        // Another field of the channel changes, and changes back.
+        f.check("bandWcheckBox")->click();
+        f.check("bandWcheckBox")->click();
+        QCOMPARE(channelSlots(1), before);
+        QCOMPARE(f.edit("difStepemiFrqlineEdit")->text(), offset);
+        QVERIFY(f.boxes.titles.isEmpty());
+        // Saving finishes the focused field's pending entry; there is none.
+        QCOMPARE(blockData(f.save(), recordAddress(1)).left(16), QString(record).remove(QLatin1Char(' ')).left(16));
+        QCOMPARE(channelSlots(1), before);
+    }
+
+    // Once the user changes the receive frequency of such a channel, transmit follows it again.
+    void receiveChangedAfterReplacedTransmit()
+    {
+        Fixture f;
+        showChannel1(f);
+        Fixture::type(f.edit("recFrqlineEdit"), QStringLiteral("173"));
+        f.radio("posDifFrqradioButton")->click(); // 178 MHz is out of band: band A's edge
+        QCOMPARE(f.boxes.titles.size(), 1);
+        QCOMPARE(stored(ChTxFreq), QStringLiteral("13600000"));
+        f.select(2);
+        f.select(1);
+        QCOMPARE(f.edit("emiFrqlineEdit")->text(), QStringLiteral("136.00000"));
+        QCOMPARE(f.edit("difStepemiFrqlineEdit")->text(), QString());
+        Fixture::type(f.edit("recFrqlineEdit"), QStringLiteral("150"));
+        QCOMPARE(f.edit("difStepemiFrqlineEdit")->text(), QStringLiteral("0.000"));
+        QCOMPARE(f.edit("emiFrqlineEdit")->text(), QStringLiteral("150.00000"));
+        QCOMPARE(stored(ChTxFreq), QStringLiteral("15000000"));
+        QCOMPARE(stored(ChOffsetDir), QStringLiteral("02"));
+        QCOMPARE(f.boxes.titles.size(), 1);
     }
 
     void warningOnlyForChannels()

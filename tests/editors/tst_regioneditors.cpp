@@ -3,6 +3,8 @@
 #include "editortestsupport.h"
 #include "image/regionvalues.h"
 
+#include "pastedtext.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -332,6 +334,66 @@ private slots:
         retype(third, QStringLiteral("3x"));
         QCOMPARE(second->text(), QStringLiteral("12"));
         QCOMPARE(third->text(), QStringLiteral("3"));
+    }
+
+    // Pasted or dropped text is filtered as a whole, not only its last character, and the
+    // cursor stays behind the last kept character of what came in.
+    void pastedOrDroppedText_data()
+    {
+        QTest::addColumn<QString>("widget"); // "fmN" and "autodialN" are row N of those tables
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("position"); // where a paste goes; -1 replaces all, -2 drops at the end
+        QTest::addColumn<QString>("incoming");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("boot message, = and ?") << "bootMsglineEdit" << "" << -1 << "A=?B" << "AB" << 2;
+        QTest::newRow("boot message, dropped") << "bootMsglineEdit" << "KQ" << -2 << ":8;3" << "KQ83" << 4;
+        QTest::newRow("band limit, letters") << "AbandStalineEdit" << "" << -1 << "1a4b" << "14" << 2;
+        QTest::newRow("band limit, dropped") << "BbandEndlineEdit" << "" << -2 << "4.8" << "48" << 2;
+        QTest::newRow("PTT-ID start code") << "PPTIDstaCodelineEdit" << "" << -1 << "xy1" << "1" << 1;
+        QTest::newRow("PTT-ID end code, dropped") << "PPTIDendCodelineEdit" << "9" << -2 << "12ab#" << "912#" << 4;
+        QTest::newRow("ID code") << "IDcodelineEdit" << "" << -1 << "ab1" << "1" << 1;
+        QTest::newRow("stun code, in front") << "halCodelineEdit" << "9" << 0 << "1*#A" << "1A9" << 2;
+        QTest::newRow("kill code, dropped") << "remCodelineEdit" << "" << -2 << "d0D" << "0D" << 2;
+        QTest::newRow("auto-dial, in the middle") << "autodial3" << "12" << 1 << "a*b" << "1*2" << 2;
+        QTest::newRow("FM memory") << "fm2" << "" << -1 << "8x8.5" << "88.5" << 4;
+        QTest::newRow("FM full band, dropped") << "fm1" << "" << -2 << "9,1-5" << "915" << 3;
+    }
+
+    void pastedOrDroppedText()
+    {
+        QFETCH(QString, widget);
+        QFETCH(QString, before);
+        QFETCH(int, position);
+        QFETCH(QString, incoming);
+        QFETCH(QString, shown);
+        QFETCH(int, cursor);
+        QLineEdit *target = widget.startsWith(QLatin1String("autodial")) ? cellEdit(autoDialTable(), widget.mid(8).toInt())
+            : widget.startsWith(QLatin1String("fm"))                    ? cellEdit(fmTable(), widget.mid(2).toInt())
+                                                                        : window().findChild<QLineEdit *>(widget);
+        QVERIFY(target);
+        if (widget.contains(QLatin1String("band")))
+            unlock();
+        window().show();
+        retype(target, before);
+        if (position == -2)
+            dropText(target, incoming);
+        else
+            pasteText(target, incoming, position);
+        QCOMPARE(target->text(), shown);
+        QCOMPARE(target->cursorPosition(), cursor);
+    }
+
+    // What the filters refused is not saved either.
+    void pastedCodesAreSavedFiltered()
+    {
+        pasteText(edit("IDcodelineEdit"), QStringLiteral("ab1"));
+        pasteText(edit("PPTIDstaCodelineEdit"), QStringLiteral("xy1"));
+        pasteText(cellEdit(autoDialTable(), 1), QStringLiteral("*e#"));
+        EditorTestAccess::encodeDtmf(window());
+        QCOMPARE(fieldStore().value(Slots::dtmf(7012)), QStringLiteral("01FFFF"));
+        QCOMPARE(fieldStore().value(Slots::dtmf(7000)), DtmfValues::textToPacked(QStringLiteral("1")));
+        QCOMPARE(fieldStore().value(Slots::dtmf(7002)), DtmfValues::textToPacked(QStringLiteral("*#")));
     }
 
     void dtmfStore()

@@ -281,6 +281,45 @@ private slots:
         QVERIFY(store == before);
     }
 
+    void powerCells_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<int>("power");
+        QTest::addColumn<QString>("note"); // empty: nothing reported
+        QTest::newRow("Low") << "Low" << 0 << "";
+        QTest::newRow("mid") << "mid" << 1 << "";
+        QTest::newRow("HIGH") << "HIGH" << 2 << "";
+        // Watts go to the nearest level: below 1.5 W Low, below 3.5 W Mid, else High.
+        QTest::newRow("0.5W") << "0.5W" << 0 << "Power \"0.5W\" imported as Low";
+        QTest::newRow("1.0W") << "1.0W" << 0 << "Power \"1.0W\" imported as Low";
+        QTest::newRow("1.5W") << "1.5W" << 1 << "Power \"1.5W\" imported as Mid";
+        QTest::newRow("2 w") << "2 w" << 1 << "Power \"2 w\" imported as Mid";
+        QTest::newRow("3.49W") << "3.49W" << 1 << "Power \"3.49W\" imported as Mid";
+        QTest::newRow("3.5W") << "3.5W" << 2 << "Power \"3.5W\" imported as High";
+        QTest::newRow("5.0W") << "5.0W" << 2 << "Power \"5.0W\" imported as High";
+        QTest::newRow("0W") << "0W" << 0 << "Power \"0W\" imported as Low";
+        // Anything else is High, as before.
+        QTest::newRow("no unit") << "5" << 2 << "Power \"5\" imported as High";
+        QTest::newRow("negative") << "-1W" << 2 << "Power \"-1W\" imported as High";
+        QTest::newRow("empty") << "" << 2 << "Power \"\" imported as High";
+    }
+
+    void powerCells()
+    {
+        QFETCH(QString, cell);
+        QFETCH(int, power);
+        QFETCH(QString, note);
+        FieldValueStore store = m_default;
+        const CsvImportReport report =
+            importChannels(QStringLiteral("Location,Frequency,Mode,Power\n4,145.5,FM,%1\n").arg(cell), store, m_bands);
+        QCOMPARE(report.imported, QList<int>{4});
+        QCOMPARE(ChannelRecord::fromStore(store, 4).power, power);
+        QStringList notes;
+        for (const CsvIssue &issue : report.issues)
+            notes << issue.toString();
+        QCOMPARE(notes, note.isEmpty() ? QStringList() : QStringList{"line 2: channel 4: " + note});
+    }
+
     void nothingImportableChangesNothing()
     {
         FieldValueStore store = storeWith({channel(1, "KEEP", "145.50000", "145.50000", 0, "OFF", "OFF", 2, false, true)});

@@ -103,6 +103,24 @@ private slots:
         QCOMPARE(w.reports, 1);
     }
 
+    void unreadableAndUnwritableFilesSayWhyInChinese()
+    {
+        WorkFolder folder;
+        folder.writeSettings("[SYS]\r\nLanguage=CHINESE\r\nPassword=480317\r\nComp=1\r\nFirstRun=NO\r\n");
+        CsvWindow w;
+        const FieldValueStore before = fieldStore();
+        QVERIFY(QDir(folder.filePath(QString())).mkdir(QStringLiteral("list.csv")));
+        w.fileName = folder.filePath(QStringLiteral("list.csv"));
+
+        w.findChild<QAction *>(QStringLiteral("actionImportChannels"))->trigger();
+        QCOMPARE(w.reportSummary, QStringLiteral("无法读取文件“list.csv”：这是一个文件夹，不是文件"));
+        QVERIFY(fieldStore() == before);
+
+        ModalAnswerer answerer;
+        w.findChild<QAction *>(QStringLiteral("actionExportChannels"))->trigger();
+        QCOMPARE(answerer.texts, QStringList{QStringLiteral("无法写入文件“list.csv”：这是一个文件夹，不是文件")});
+    }
+
     void exportWritesTheShownChannels()
     {
         WorkFolder folder;

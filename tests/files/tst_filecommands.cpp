@@ -4,6 +4,7 @@
 
 #include "image/imagecodec.h"
 #include "image/imagesave.h"
+#include "link/protocolsteps.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -159,6 +160,30 @@ private slots:
         QCOMPARE(editorValues(), shown);
     }
 
+    void openLongLinesAsTheirImageLines()
+    {
+        // Lines followed by their checksum (as a radio read delivers them) or by a blank load
+        // exactly as the 40-character lines do.
+        QByteArray bytes;
+        int i = 0;
+        for (const QString &line : fileImage(kFixture))
+            bytes += (i++ % 2 ? appendChecksum(line).toUpper() : line + QLatin1Char(' ')).toLatin1() + "\r\n";
+        QVERIFY(writeBytes(path("long-lines.ini"), bytes));
+
+        window().openAnswers = QStringList{kFixture};
+        trigger("action_O");
+        const QStringList shown = editorValues();
+        const FieldValueStore store = fieldStore();
+        trigger("action_N");
+
+        ModalAnswerer answerer;
+        window().openAnswers = QStringList{path("long-lines.ini")};
+        trigger("action_O");
+        QVERIFY(answerer.texts.isEmpty());
+        QCOMPARE(editorValues(), shown);
+        QVERIFY(fieldStore() == store);
+    }
+
     void openFailureKeepsEditors_data()
     {
         QTest::addColumn<QString>("language");
@@ -228,7 +253,9 @@ private slots:
             window().saveAnswers = QStringList{fileName};
             trigger("action_A");
             QCOMPARE(answerer.icons, QList<QMessageBox::Icon>{QMessageBox::Critical});
-            QVERIFY2(answerer.texts.value(0).contains(QDir::toNativeSeparators(fileName)), qPrintable(answerer.texts.value(0)));
+            // The Chinese message says the cause in Chinese.
+            QCOMPARE(answerer.texts.value(0),
+                     QStringLiteral("无法写入文件“%1”：找不到该文件或文件夹").arg(QDir::toNativeSeparators(fileName)));
             QVERIFY(!QFile::exists(fileName));
         }
         // Nothing to write (the default image went missing): the existing file stays as it was.
@@ -313,6 +340,30 @@ private slots:
         QCOMPARE(m_fixture->find<QTabWidget>("tabWidget")->tabText(1), QStringLiteral("信 道 信 息"));
         QCOMPARE(editorValues(), shown);
         QCOMPARE(saveAs("after-chinese.ini"), saved);
+    }
+
+    void damagedDigitsStayChannels()
+    {
+        // Channel 1 receives and transmits on digits that overflow a number (bytes 99 E9 34 12),
+        // channel 2 transmits on them: both are listed, shown as they stand and saved unchanged.
+        ImageList lines = withBlockData(defaultImageLines(), 0x0010, QStringLiteral("99E9341299E93412FFFFFFFFFFFFDCFF"));
+        lines = withBlockData(lines, 0x0020, QStringLiteral("0000561499E93412FFFFFFFFFFFFDFFF"));
+        lines = withBlockData(lines, 0x08D0, QStringLiteral("44414D41474544FF000000000000FFFF"));
+        QVERIFY(writeBytes(path("damaged.ini"), imageFileBytes(lines)));
+        window().openAnswers = QStringList{path("damaged.ini")};
+        trigger("action_O");
+
+        auto *channels = m_fixture->find<QTableWidget>("chMsgtableWidget");
+        QCOMPARE(channels->item(1, 1)->text(), QStringLiteral("123.4E999"));
+        QCOMPARE(channels->item(1, 2)->text(), QStringLiteral("DAMAGED"));
+        QCOMPARE(edit("recFrqlineEdit")->text(), QStringLiteral("123.4E999"));
+        QCOMPARE(edit("emiFrqlineEdit")->text(), QStringLiteral("123.4E999"));
+        channels->selectRow(2);
+        QCOMPARE(edit("recFrqlineEdit")->text(), QStringLiteral("145.60000"));
+        QCOMPARE(edit("emiFrqlineEdit")->text(), QStringLiteral("123.4E999"));
+        channels->selectRow(1);
+
+        QCOMPARE(saveAs("damaged-copy.ini"), imageFileBytes(lines));
     }
 
     void openShowsCurrentChannelWithoutCreatingOne()

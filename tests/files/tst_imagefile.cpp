@@ -1,4 +1,5 @@
 // Reading image sections and text lines, and writing image files safely.
+#include "files/fileproblem.h"
 #include "files/imagefile.h"
 
 #include <QTemporaryDir>
@@ -35,6 +36,16 @@ private slots:
             << QByteArray("A\n[default end] \nB\n[default end]\nC") << QStringList{"A", "[default end] ", "B"};
         QTest::newRow("blank lines kept") << QByteArray("A\n\n  B \n") << QStringList{"A", "", "  B "};
         QTest::newRow("empty file") << QByteArray() << QStringList{};
+        // Characters 8-39 are the data whatever follows: a trailing blank, a radio read's checksum.
+        const QByteArray line = "57001010FFFFFFFFFFFFFFFFFFFFFFFFFFFFDCFF";
+        const QString text = QString::fromLatin1(line);
+        QTest::newRow("trailing blank") << line + " \r\n" << QStringList{text};
+        QTest::newRow("checksum digits") << line + "C1\r\n" << QStringList{text};
+        QTest::newRow("text after a blank") << line + "\t; channel 1\n" << QStringList{text};
+        QTest::newRow("short line kept") << line.left(30) + "\n" << QStringList{text.left(30)};
+        QTest::newRow("long line without 40 hex digits kept")
+            << QByteArray("5700 1010FFFFFFFFFFFFFFFFFFFFFFFFFFFFDCFF00\n")
+            << QStringList{QStringLiteral("5700 1010FFFFFFFFFFFFFFFFFFFFFFFFFFFFDCFF00")};
     }
 
     void sections()
@@ -84,6 +95,33 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray(r.ok ? "NEW\r\n" : "OLD\r\n"));
         QVERIFY(!writeImageFile(m_dir.filePath(QStringLiteral("no/such/dir/x.ini")), {QStringLiteral("A")}).ok);
+    }
+
+    void problemReasons_data()
+    {
+        QTest::addColumn<QString>("file"); // in the test folder; empty: a file that does not exist
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("chinese");
+        QTest::newRow("permission denied") << "" << "Permission denied" << "没有访问权限";
+        QTest::newRow("not permitted") << "" << "Operation not permitted" << "没有访问权限";
+        QTest::newRow("read-only") << "" << "Read-only file system" << "磁盘或文件夹是只读的";
+        QTest::newRow("disk full") << "" << "No space left on device" << "磁盘空间已满";
+        QTest::newRow("quota") << "" << "Disk quota exceeded" << "磁盘空间已满";
+        QTest::newRow("not found") << "" << "No such file or directory" << "找不到该文件或文件夹";
+        QTest::newRow("is a folder") << "" << "Is a directory" << "这是一个文件夹，不是文件";
+        QTest::newRow("a folder, however worded") << "." << "Unknown error" << "这是一个文件夹，不是文件";
+        QTest::newRow("other causes keep the system text") << "" << "Input/output error" << "Input/output error";
+    }
+
+    void problemReasons()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, system);
+        QFETCH(QString, chinese);
+        const QString path = m_dir.filePath(file.isEmpty() ? QStringLiteral("none.ini") : file);
+        QCOMPARE(fileProblemReason(path, system, true), chinese);
+        // English messages keep the system's own words.
+        QCOMPARE(fileProblemReason(path, system, false), system);
     }
 
     void hugeFileIsRefused()

@@ -85,6 +85,9 @@ private slots:
         QTest::newRow("438.125") << "43812500" << "438.12500";
         QTest::newRow("zero") << "00000000" << "";
         QTest::newRow("erased") << "FFFFFFFF" << "";
+        // Digits that overflow a number (bytes 99 E9 34 12) are a frequency, shown as they stand.
+        QTest::newRow("overflowing digits") << "1234E999" << "123.4E999";
+        QTest::newRow("zero in exponent form") << "0000E999" << "";
         QTest::newRow("band limit") << "1360" << "136.00000";
         QTest::newRow("short") << "13" << "";
         QTest::newRow("empty") << "" << "";

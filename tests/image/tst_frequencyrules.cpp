@@ -108,6 +108,33 @@ private slots:
         QCOMPARE(computeTransmit(receive, offset, sign, kBands), transmit);
     }
 
+    void shownOffsets_data()
+    {
+        QTest::addColumn<QString>("receive");
+        QTest::addColumn<QString>("transmit");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QString>("offset");
+        QTest::newRow("plus") << "145.12500" << "150.12500" << 2 << "5.000000";
+        QTest::newRow("minus") << "145.12500" << "140.12500" << 1 << "5.000000";
+        QTest::newRow("off the 50 kHz grid, exact") << "145.00000" << "145.61250" << 2 << "0.612500";
+        QTest::newRow("none, equal") << "438.12500" << "438.12500" << 0 << "0.000000";
+        QTest::newRow("plus, transmit replaced below") << "173.00000" << "136.00000" << 2 << "";
+        QTest::newRow("minus, transmit above") << "145.00000" << "150.00000" << 1 << "";
+        QTest::newRow("none, unequal") << "145.00000" << "150.00000" << 0 << "";
+        QTest::newRow("plus, equal") << "145.00000" << "145.00000" << 2 << "0.000000";
+        QTest::newRow("transmit no frequency") << "145.00000" << "123.4E9990" << 2 << "";
+        QTest::newRow("receive empty") << "" << "145.00000" << 1 << "";
+    }
+
+    void shownOffsets()
+    {
+        QFETCH(QString, receive);
+        QFETCH(QString, transmit);
+        QFETCH(int, direction);
+        QFETCH(QString, offset);
+        QCOMPARE(shownOffset(receive, transmit, direction), offset);
+    }
+
     void toneList()
     {
         const QStringList &l = ::toneList();

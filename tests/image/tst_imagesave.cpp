@@ -99,6 +99,23 @@ private slots:
         }
     }
 
+    void overflowingDigitsKeepTheirChannel()
+    {
+        // Channel 1 receives and transmits on digits that overflow a number (bytes 99 E9 34 12),
+        // channel 2 transmits on them. Both stay channels and a save writes them back unchanged.
+        ImageList lines = withData(m_template, 0x0010, QStringLiteral("99E9341299E93412FFFFFFFFFFFFDCFF"));
+        lines = withData(lines, 0x0020, QStringLiteral("0000561499E93412FFFFFFFFFFFFDFFF"));
+        lines = withData(lines, 0x08D0, QStringLiteral("44414D41474544FF000000000000FFFF"));
+        QCOMPARE(imageForSave(lines, m_template), lines);
+
+        const FieldValueStore store = decoded(lines);
+        const ChannelRecord first = ChannelRecord::fromStore(store, 1);
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(first.rxFrequency, QStringLiteral("123.4E999"));
+        QCOMPARE(first.name, QStringLiteral("DAMAGED"));
+        QCOMPARE(ChannelRecord::fromStore(store, 2).txFrequency, QStringLiteral("123.4E999"));
+    }
+
     void compareNamesEveryKindOfField()
     {
         const FieldValueStore file = decoded(imageForSave(m_fixture, m_template));

@@ -109,6 +109,42 @@ private slots:
         QCOMPARE(chosen.at(1).at(0).toInt(), 4);
     }
 
+    // However a showing ends, the next one probes the ports again: a removed device's
+    // button is disabled, an added one's enabled.
+    void chooserProbesAtEveryShowing_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("OK") << "ok";
+        QTest::newRow("Cancel") << "cancel";
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("close button") << "close";
+    }
+
+    void chooserProbesAtEveryShowing()
+    {
+        QFETCH(QString, ending);
+        auto *link = new PortSetLink;
+        link->ports = {4};
+        ChioceCmps chooser(link, nullptr);
+        for (int showing = 1; showing <= 3; ++showing) {
+            chooser.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+            QTRY_VERIFY(chooser.portButton(4)->isEnabled() == (showing != 2));
+            QCOMPARE(chooser.portButton(7)->isEnabled(), showing == 2);
+            if (ending == QLatin1String("ok"))
+                QTest::mouseClick(chooser.findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
+            else if (ending == QLatin1String("cancel"))
+                QTest::mouseClick(chooser.findChild<QPushButton *>(QStringLiteral("pushButton_2")), Qt::LeftButton);
+            else if (ending == QLatin1String("escape"))
+                QTest::keyClick(&chooser, Qt::Key_Escape);
+            else
+                chooser.close();
+            QVERIFY(!chooser.isVisible());
+            // Between the showings the device goes away, and then comes back.
+            link->ports = showing == 1 ? QSet<int>{7} : QSet<int>{4};
+        }
+    }
+
     void chooserWithoutPortsEmitsNothing()
     {
         ChioceCmps chooser(new PortSetLink, nullptr);

@@ -202,8 +202,7 @@ public:
             QTest::keyClick(edit, Qt::Key_Return);
     }
 
-    // Replaces a line edit's text as a paste would (past the typing filter's
-    // last-character test) and finishes the entry.
+    // Replaces a line edit's text as a paste would, all at once, and finishes the entry.
     static void paste(QLineEdit *edit, const QString &text)
     {
         edit->setFocus();

@@ -60,6 +60,35 @@ class TestCliFiles : public QObject
         return path(name);
     }
 
+    // The data characters of a block, or a list with a block's data replaced.
+    static QString blockData(const ImageList &l, int address)
+    {
+        for (const QString &line : l) {
+            if (parseImageLine(line).address() == address)
+                return line.mid(8);
+        }
+        return QString();
+    }
+    static ImageList withBlock(ImageList l, int address, const QString &data)
+    {
+        for (QString &line : l) {
+            if (parseImageLine(line).address() == address)
+                line = line.left(8) + data;
+        }
+        return l;
+    }
+
+    // The default image with damage a review found: channel 1 receives and transmits on digits
+    // that overflow a number (bytes 99 E9 34 12), channel 2 transmits on them.
+    static ImageList damagedLines()
+    {
+        ImageList l = lines(QStringLiteral(KQ83_DEFAULT_IMAGE));
+        l = withBlock(l, 0x0010, QStringLiteral("99E9341299E93412FFFFFFFFFFFFDCFF"));
+        l = withBlock(l, 0x0020, QStringLiteral("0000561499E93412FFFFFFFFFFFFDFFF"));
+        l = withBlock(l, 0x08D0, QStringLiteral("44414D41474544FF000000000000FFFF"));
+        return l;
+    }
+
 private slots:
     void help()
     {
@@ -164,6 +193,91 @@ private slots:
         QVERIFY(out.contains("DTMF: PTT-ID start \"12*#\", PTT-ID end \"\", ID code \"123\", stun code \"1A0\", "
                              "kill code \"\", group call *"));
         QVERIFY(out.contains("Auto-dial: 3: 555"));
+    }
+
+    void damagedDigitsStayChannels()
+    {
+        const ImageList damaged = damagedLines();
+        QVERIFY(writeImageFile(path("damaged.ini"), damaged).ok);
+
+        const CliRun show = cli({"show", path("damaged.ini")});
+        QCOMPARE(show.code, 0);
+        const QStringList out = QString::fromUtf8(show.out).split(QLatin1Char('\n'));
+        QCOMPARE(out.value(0), QStringLiteral("Channels: 2 of 128 in use"));
+        QVERIFY2(out.value(2).startsWith(QStringLiteral("  001  \"DAMAGED\"  123.4E999  123.4E999  none")),
+                 qPrintable(out.value(2)));
+        QVERIFY2(out.value(3).startsWith(QStringLiteral("  002  \"\"         145.60000  123.4E999  split")),
+                 qPrintable(out.value(3)));
+
+        const CliRun json = cli({"show", "--json", path("damaged.ini")});
+        QCOMPARE(json.code, 0);
+        QVERIFY(json.out.contains("\"123.4E999\""));
+
+        // CSV lists both; a frequency that is no number is written as it shows, never as 0 MHz.
+        const CliRun csv = cli({"export-csv", path("damaged.ini")});
+        QCOMPARE(csv.code, 0);
+        const QStringList rows = QString::fromUtf8(csv.out).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(rows.size(), 3);
+        QVERIFY2(rows.at(1).startsWith(QStringLiteral("1,DAMAGED,123.4E999,,0.000000,")), qPrintable(rows.at(1)));
+        QVERIFY2(rows.at(2).startsWith(QStringLiteral("2,,145.600000,split,123.4E999,")), qPrintable(rows.at(2)));
+
+        // A load-and-save (an import touching channel 7 only) keeps both records and the name.
+        const QString one = writeFile("seven.csv", "Location,Frequency\n7,146.52\n");
+        QCOMPARE(cli({"import-csv", path("damaged.ini"), one, "-o", "saved.ini"}).code, 0);
+        const ImageList saved = lines(path("saved.ini"));
+        for (int address : {0x0010, 0x0020, 0x08D0})
+            QCOMPARE(blockData(saved, address), blockData(damaged, address));
+    }
+
+    void showPrintsWhatASaveWrites()
+    {
+        // Codes longer than the editors hold (PTT-ID and auto-dial 18-20 digits, stun 15, ID
+        // code 6), and a name and boot message with control characters.
+        ImageList l = lines(QStringLiteral(KQ83_DEFAULT_IMAGE));
+        l = withBlock(l, 0x0010, QStringLiteral("0025814300258143FFFFFFFFFFFFDCFF"));
+        l = withBlock(l, 0x08D0, QStringLiteral("410A4209430D5CFF000000000000FFFF"));
+        l = withBlock(l, 0x0848, QStringLiteral("4B0A38332020FFFF1360174040004800"));
+        l = withBlock(l, 0x0D40, QStringLiteral("12345678901234567890FFFFFFFFFF14"));
+        l = withBlock(l, 0x0D80, QStringLiteral("123456789012345678FFFFFFFFFFFF12"));
+        l = withBlock(l, 0x0E00, QStringLiteral("0102030405060708090001020304050F"));
+        l = withBlock(l, 0x0E20, QStringLiteral("1A2B3CFFFFFFFFFFFFFFFFFFFFFFFFFF"));
+        QVERIFY(writeImageFile(path("long-codes.ini"), l).ok);
+
+        const CliRun run = cli({"show", path("long-codes.ini")});
+        QCOMPARE(run.code, 0);
+        const QStringList out = QString::fromUtf8(run.out).split(QLatin1Char('\n'));
+        // The channel stays on one line, its name escaped.
+        QCOMPARE(out.value(0), QStringLiteral("Channels: 1 of 128 in use"));
+        QVERIFY2(out.value(2).startsWith(QStringLiteral("  001  \"A\\nB\\tC\\r\\\\\"  438.12500  438.12500")),
+                 qPrintable(out.value(2)));
+        QCOMPARE(out.value(3), QString());
+        QVERIFY(out.contains(QStringLiteral("Boot message: \"K\\n83  \"")));
+        // Codes as the DTMF editor holds them.
+        QVERIFY(out.contains(QStringLiteral("DTMF: PTT-ID start \"1234567890123456\", PTT-ID end \"\", ID code \"1A2\", "
+                                            "stun code \"1234567890\", kill code \"\", group call off")));
+        QVERIFY(out.contains(QStringLiteral("Auto-dial: 1: 1234567890123456")));
+
+        const CliRun json = cli({"show", "--json", path("long-codes.ini")});
+        QVERIFY(json.out.contains("\"pttIdStart\": \"1234567890123456\""));
+        QVERIFY(json.out.contains("\"idCode\": \"1A2\""));
+        QVERIFY(json.out.contains("\"stunCode\": \"1234567890\""));
+        QVERIFY(json.out.contains("\"autoDial\": [\"1234567890123456\""));
+
+        // A saved copy shows exactly the same.
+        QVERIFY(writeImageFile(path("long-codes-saved.ini"), imageForSave(l, lines(QStringLiteral(KQ83_DEFAULT_IMAGE)))).ok);
+        QCOMPARE(cli({"show", path("long-codes-saved.ini")}).out, run.out);
+        QCOMPARE(cli({"show", "--json", path("long-codes-saved.ini")}).out, json.out);
+    }
+
+    void longLinesLoadAsImageLines()
+    {
+        // Lines followed by their checksum or by a blank show as the 40-character lines do.
+        QByteArray bytes;
+        for (const QString &line : lines(m_fixture))
+            bytes += line.toLatin1() + (line.size() == 40 ? "C3 \n" : "\n");
+        const CliRun run = cli({"show", writeFile("long-lines.ini", bytes)});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.out, cli({"show", m_fixture}).out);
     }
 
     void showJson_data()

@@ -22,6 +22,31 @@ QString quoted(const QString &text)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
+// A stored text in quotes with control characters, the backslash and the quote escaped, so a
+// name or boot message holding a line break keeps its channel on one line and reads back unambiguously.
+QString quotedEscaped(const QString &text)
+{
+    QString out;
+    for (QChar c : text) {
+        const ushort u = c.unicode();
+        if (c == QLatin1Char('\\') || c == QLatin1Char('"')) {
+            out += QLatin1Char('\\');
+            out += c;
+        } else if (u == '\n') {
+            out += QStringLiteral("\\n");
+        } else if (u == '\r') {
+            out += QStringLiteral("\\r");
+        } else if (u == '\t') {
+            out += QStringLiteral("\\t");
+        } else if (u < 0x20 || (u >= 0x7F && u < 0xA0)) {
+            out += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
+        } else {
+            out += c;
+        }
+    }
+    return quoted(out);
+}
+
 // Cells padded to the column widths, separated by two spaces.
 QString row(const QStringList &cells, const QList<int> &widths)
 {
@@ -47,7 +72,7 @@ QString channelTable(const FieldValueStore &store)
         const ChannelRecord c = ChannelRecord::fromStore(store, n);
         if (c.isEmpty())
             continue;
-        rows << QStringList{QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')), quoted(c.name), c.rxFrequency,
+        rows << QStringList{QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')), quotedEscaped(c.name), c.rxFrequency,
                             c.txFrequency, pick(directions, c.offsetDirection), c.rxTone, c.txTone,
                             pick(powers, c.power), c.narrow ? QStringLiteral("narrow") : QStringLiteral("wide"),
                             yesNo(c.scan), yesNo(c.busyLockout), pick(pttId, c.pttIdMode), yesNo(c.dtmfSignalling)};
@@ -95,7 +120,7 @@ QString otherText(const FieldValueStore &store)
     };
     QString text;
     text += QStringLiteral("Boot message: %1\n")
-                .arg(quoted(BootBandValues::decodeBootMessage(store.value(Slots::bootBand(3000)))));
+                .arg(quotedEscaped(BootBandValues::decodeBootMessage(store.value(Slots::bootBand(3000)))));
     text += QStringLiteral("Bands: A %1-%2 MHz, B %3-%4 MHz\n").arg(band(3001), band(3002), band(3003), band(3004));
 
     QStringList fm;
@@ -112,12 +137,13 @@ QString otherText(const FieldValueStore &store)
     auto slot = [&](int id) { return store.value(Slots::dtmf(id)); };
     const QStringList groups{"off", "A", "B", "C", "D", "*", "#"};
     text += QStringLiteral("DTMF: PTT-ID start %1, PTT-ID end %2, ID code %3, stun code %4, kill code %5, group call %6\n")
-                .arg(quoted(packedToText(slot(7000))), quoted(packedToText(slot(7001))),
-                     quoted(idCodeToText(slot(7012))), quoted(countedToText(slot(7010))),
-                     quoted(countedToText(slot(7011))), pick(groups, groupCallToIndex(slot(7013))));
+                .arg(quoted(heldPackedText(slot(7000))), quoted(heldPackedText(slot(7001))),
+                     quoted(heldIdCodeText(slot(7012))), quoted(heldCountedText(slot(7010))),
+                     quoted(heldCountedText(slot(7011))), pick(groups, groupCallToIndex(slot(7013))));
+    // Codes as the DTMF editor holds them, which is what a save writes.
     QStringList dial;
     for (int m = 1; m <= 8; ++m) {
-        const QString code = packedToText(slot(7001 + m));
+        const QString code = heldPackedText(slot(7001 + m));
         if (!code.isEmpty())
             dial << QStringLiteral("%1: %2").arg(m).arg(code);
     }
