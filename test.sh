@@ -3,7 +3,8 @@
 # runs each fuzzer briefly, then every test.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/install-deps.sh
+# The printing tests read PDFs with pdftotext (poppler-utils).
+tools/install-deps.sh poppler-utils
 cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=Debug -DKQ83_SANITIZE=ON -DKQ83_BUILD_TESTS=ON >/dev/null
 cmake --build build-tests -j"$(nproc)"
 # Each fuzzer for a short smoke run (clang, build-fuzz/); a finding fails the run.

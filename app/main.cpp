@@ -1,6 +1,7 @@
 // Program entry: plug-in path, application, window icon, main window, event loop.
 
 #include "app/appresources.h"
+#include "app/darkpalette.h"
 #include "app/datafolder.h"
 #include "app/mainwindow.h"
 
@@ -22,6 +23,9 @@ int main(int argc, char *argv[])
     const QString iconFile = QStringLiteral("./LW706.ico");
     const QIcon icon(QFile::exists(iconFile) ? iconFile : QStringLiteral(":/file/images/kq83.png"));
     QApplication::setWindowIcon(icon);
+
+    // On a dark desktop the form's fixed light colours give way to derived dark ones.
+    DarkPalette::install(app);
 
     MainWindow window;
     window.show();

@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/appresources.h"
+#include "app/qtdialogtranslation.h"
 #include "app/settingsfile.h"
 #include "editors/channeltab.h"
 #include "editors/dtmftab.h"
@@ -17,6 +18,7 @@
 #include "image/fieldvaluestore.h"
 #include "image/imagecodec.h"
 #include "link/radiocommands.h"
+#include "print/printcommands.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -96,6 +98,13 @@ MainWindow::MainWindow(QWidget *parent, UserQuestions *questions)
 
     // 14. Channel 1 (row 0 is the header row).
     tabs.channels->selectRow(1);
+
+    // File menu Print…, Print Preview and Export PDF.
+    EditorTabs *editors = m_editors.get();
+    new PrintCommands(this, [editors] {
+        editors->commitPendingEntry();
+        editors->storeAllIntoStore();
+    });
 }
 
 MainWindow::~MainWindow()
@@ -166,6 +175,7 @@ void MainWindow::applyStartLanguage()
 void MainWindow::on_action_C_triggered()
 {
     m_english.remove();
+    setQtDialogsChinese(true);
     retextWindow(false);
     finishLanguageSwitch(QLatin1Char('c'));
 }
@@ -174,6 +184,7 @@ void MainWindow::on_action_E_triggered()
 {
     // Without "./english.qm" the source texts stay; the table headers are English all the same.
     m_english.install(kEnglishFile);
+    setQtDialogsChinese(false);
     retextWindow(true);
     finishLanguageSwitch(QLatin1Char('e'));
 }

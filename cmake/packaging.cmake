@@ -67,6 +67,22 @@ install(FILES ${CMAKE_SOURCE_DIR}/docs/install.md ${CMAKE_SOURCE_DIR}/docs/cli.m
 # The Debian package.
 set(KQ83_PACKAGE_MAINTAINER "KQ83 Programmer maintainers <maintainers@kq83.invalid>"
     CACHE STRING "Maintainer field of the Debian package")
+
+# The licence (machine-readable copyright file) and the changelog, as Debian policy wants
+# them in every package: copyright plain, the changelog of a native package as changelog.gz.
+configure_file(${CMAKE_SOURCE_DIR}/data/debian/copyright.in ${CMAKE_BINARY_DIR}/debian/copyright @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/data/debian/changelog.in ${CMAKE_BINARY_DIR}/debian/changelog @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+if(KQ83_GZIP)
+  set(kq83_changelog_gz ${CMAKE_BINARY_DIR}/debian/changelog.gz)
+  add_custom_command(OUTPUT ${kq83_changelog_gz}
+    COMMAND ${KQ83_GZIP} -9nkf ${CMAKE_BINARY_DIR}/debian/changelog
+    DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog VERBATIM)
+  add_custom_target(kq83_changelog ALL DEPENDS ${kq83_changelog_gz})
+  install(FILES ${kq83_changelog_gz} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+else()
+  install(FILES ${CMAKE_BINARY_DIR}/debian/changelog DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
 set(CPACK_PACKAGE_NAME kq83)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "KQ83 Programmer")
@@ -91,6 +107,6 @@ The package holds the desktop program (kq83), the command-line tool
 both without a radio.")
 # Qt libraries from the programs' own links; the xcb platform plug-in comes with libqt5gui5.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The Chinese interface texts need a CJK font.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk")
+# The Chinese interface texts need a CJK font; Qt's own dialogs (file dialogs, standard buttons) in Chinese come from Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk, qttranslations5-l10n")
 include(CPack)

@@ -832,6 +832,22 @@ range, please modify!</translation>
         <source>导出信道…</source>
         <translation>Export channels…</translation>
     </message>
+    <message>
+        <source>打印…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>Print Preview</translation>
+    </message>
+    <message>
+        <source>导出 PDF</source>
+        <translation>Export PDF</translation>
+    </message>
 </context>
 <context>
     <name>RWfrqDlg</name>
@@ -965,6 +981,124 @@ range, please modify!</translation>
     <message>
         <source>COM15</source>
         <translation>COM15</translation>
+    </message>
+</context>
+<context>
+    <name>PrintReport</name>
+    <message>
+        <source>KQ83 写频数据</source>
+        <translation>KQ83 radio memory</translation>
+    </message>
+    <message>
+        <source>已用信道：%1 个，共 128 个</source>
+        <translation>Channels in use: %1 of 128</translation>
+    </message>
+    <message>
+        <source>信道</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>接收 MHz</source>
+        <translation>RX MHz</translation>
+    </message>
+    <message>
+        <source>发射 MHz</source>
+        <translation>TX MHz</translation>
+    </message>
+    <message>
+        <source>差频 MHz</source>
+        <translation>Offset MHz</translation>
+    </message>
+    <message>
+        <source>解码亚音</source>
+        <translation>RX tone</translation>
+    </message>
+    <message>
+        <source>编码亚音</source>
+        <translation>TX tone</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>带宽</source>
+        <translation>Bandwidth</translation>
+    </message>
+    <message>
+        <source>扫描</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>繁忙禁发</source>
+        <translation>Busy lockout</translation>
+    </message>
+    <message>
+        <source>分开</source>
+        <translation>split</translation>
+    </message>
+    <message>
+        <source>窄带</source>
+        <translation>narrow</translation>
+    </message>
+    <message>
+        <source>宽带</source>
+        <translation>wide</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>存储值 %1（无此选项）</source>
+        <translation>stored value %1 (no such option)</translation>
+    </message>
+    <message>
+        <source>（未保存）</source>
+        <translation>(not saved)</translation>
+    </message>
+    <message>
+        <source>第 %1 页，共 %2 页</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommands</name>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>Print Preview</translation>
+    </message>
+    <message>
+        <source>导出 PDF</source>
+        <translation>Export PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>无法打印。</source>
+        <translation>Cannot print.</translation>
+    </message>
+    <message>
+        <source>无法写入 PDF 文件“%1”：%2</source>
+        <translation>Cannot write the PDF file &quot;%1&quot;: %2</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include "image/memorymap.h"
 
 #include <QDir>
+#include <QWidget>
 #include <QMessageBox>
 
 namespace {
@@ -82,6 +83,7 @@ void FileCommands::newImage()
 
     // 3. and 4. Decode it and fill every editor; the detail editor shows the current row.
     loadIntoEditors(lines);
+    m_editors.window()->setWindowFilePath(QString()); // no file behind the editors (the printed header says so)
 }
 
 void FileCommands::openImage()
@@ -108,6 +110,7 @@ void FileCommands::openImage()
 
     // 4. and 5. Decode, fill every editor and show the current row's channel from the file.
     loadIntoEditors(lines);
+    m_editors.window()->setWindowFilePath(fileName); // the file the printed header names
 }
 
 void FileCommands::saveImageAs()
@@ -130,5 +133,7 @@ void FileCommands::saveImageAs()
         const QString name = shownName(fileName);
         reportFileProblem(true, QStringLiteral("无法写入文件“%1”：%2").arg(name, fileProblemReason(fileName, result.error, true)),
                           QStringLiteral("Cannot write the file \"%1\": %2").arg(name, result.error));
+        return;
     }
+    m_editors.window()->setWindowFilePath(fileName); // the file the printed header names
 }

@@ -8,6 +8,8 @@
 #include "link/transferbuilder.h"
 #include "link/transferdisplay.h"
 
+#include <QWidget>
+
 RadioCommands::RadioCommands(RWfrq &engine, EditorTabs &editors, QWidget *window)
     : QObject(window)
     , m_engine(engine)
@@ -58,6 +60,7 @@ void RadioCommands::slotFinishRFlDeal(QList<QString> &blocks)
     const ImageList lines = imageLinesFromBlocks(blocks);
     if (m_engine.rwMode() == 2) {
         decodeImage(lines, m_editors.store());
+        m_editors.window()->setWindowFilePath(QString()); // the editors now hold the radio's memory, no file
         m_editors.showAllFromStore();
         // Show the current row as a selection would, so the next click on a channel
         // widget cannot overwrite the record just read with reset widgets.

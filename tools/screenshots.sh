@@ -2,7 +2,11 @@
 # Takes the screenshots of the user guide: one PNG per tab of the main window, in English,
 # with an image of twelve typical channels opened through File > Open, saved to docs/.
 #
-# Usage: tools/screenshots.sh [OUTPUT_DIR]      (default docs/)
+# Usage: tools/screenshots.sh [--dark] [OUTPUT_DIR]      (default docs/)
+#   --dark          the channel and function settings tabs under a dark desktop palette,
+#                   as tab-channels-dark.png and tab-settings-dark.png (a KDE Plasma colour
+#                   scheme "Breeze Dark" that Qt's own KDE support reads, so no desktop or
+#                   theme package is needed)
 #   KQ83_BUILD_DIR  the build folder to use (default build/; configured as a release build
 #                   when it holds none yet)
 #
@@ -12,6 +16,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
+dark=""
+if [ "${1:-}" = "--dark" ]; then dark=yes; shift; fi
 out="${1:-docs}"
 build="${KQ83_BUILD_DIR:-build}"
 
@@ -95,8 +101,32 @@ wait_gone() {
   return 1
 }
 
-# Step 5: the program, then File > Open with the image.
-(cd "$work" && exec env LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb "$bin/kq83" >"$work/kq83.log" 2>&1) &
+# Step 5: the program, then File > Open with the image. A dark run gives it the palette of
+# a KDE Plasma session with a dark colour scheme.
+theme=()
+if [ -n "$dark" ]; then
+  mkdir -p "$work/config"
+  cat >"$work/config/kdeglobals" <<'EOF_KDE'
+[Colors:Button]
+BackgroundNormal=49,54,59
+ForegroundNormal=239,240,241
+
+[Colors:Selection]
+BackgroundNormal=61,174,233
+ForegroundNormal=255,255,255
+
+[Colors:View]
+BackgroundNormal=35,38,41
+BackgroundAlternate=49,54,59
+ForegroundNormal=239,240,241
+
+[Colors:Window]
+BackgroundNormal=49,54,59
+ForegroundNormal=239,240,241
+EOF_KDE
+  theme=(XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/config")
+fi
+(cd "$work" && exec env LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb "${theme[@]}" "$bin/kq83" >"$work/kq83.log" 2>&1) &
 app_pid=$!
 main=$(wait_window '^KQ83_V1.01$')
 sleep 1
@@ -124,11 +154,17 @@ shoot() {
   echo "$out/$1"
 }
 xdotool windowfocus --sync "$main"
-shoot tab-channels.png
-for name in tab-settings.png tab-dtmf.png tab-fm.png tab-model.png; do
+if [ -n "$dark" ]; then
+  shoot tab-channels-dark.png
   xdotool key ctrl+Tab
-  shoot "$name"
-done
+  shoot tab-settings-dark.png
+else
+  shoot tab-channels.png
+  for name in tab-settings.png tab-dtmf.png tab-fm.png tab-model.png; do
+    xdotool key ctrl+Tab
+    shoot "$name"
+  done
+fi
 
 # Step 7: quit through the program (it writes its settings in the temporary folder).
 xdotool windowfocus --sync "$main" key ctrl+q

@@ -317,7 +317,8 @@ private slots:
         QCOMPARE(menus, (QStringList{"menu_F", "menu_S", "menu_P", "menu_M"}));
         QCOMPARE(names(find<QMenu>(window, "menu_F")->actions()),
                  (QStringList{"action_N", "action_O", "-", "action_A", "-", "actionImportChannels",
-                              "actionExportChannels", "-", "action_Q"}));
+                              "actionExportChannels", "-", "actionPrint", "actionPrintPreview", "actionExportPdf",
+                              "-", "action_Q"}));
         QCOMPARE(names(find<QMenu>(window, "menu_S")->actions()), (QStringList{"-", "action_C", "action_E"}));
         QCOMPARE(names(find<QMenu>(window, "menu_P")->actions()),
                  (QStringList{"action_R", "action_W", "-", "action_P"}));

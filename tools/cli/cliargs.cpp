@@ -20,6 +20,7 @@ const VerbRule Rules[] = {
     {"show", 1, false, false, false, true, "show FILE [--json]"},
     {"export-csv", 1, false, true, false, false, "export-csv FILE [-o CSV]"},
     {"import-csv", 2, false, true, true, false, "import-csv FILE CSV -o OUT"},
+    {"print", 1, false, true, true, false, "print FILE -o PDF [--chinese]"},
 };
 
 const VerbRule *ruleOf(const QString &verb)
@@ -70,6 +71,8 @@ bool parseCliArgs(const QStringList &arguments, CliArgs &args, QString &error)
             args.version = true;
         } else if (arg == QLatin1String("--json")) {
             args.json = true;
+        } else if (arg == QLatin1String("--chinese")) {
+            args.chinese = true;
         } else if (arg == QLatin1String("--trace")) {
             args.trace = true;
         } else if (is("--port")) {
@@ -127,6 +130,10 @@ bool parseCliArgs(const QStringList &arguments, CliArgs &args, QString &error)
         error = QStringLiteral("--json is only for show; %1").arg(usage);
         return false;
     }
+    if (args.chinese && args.verb != QLatin1String("print")) {
+        error = QStringLiteral("--chinese is only for print; %1").arg(usage);
+        return false;
+    }
     return true;
 }
 
@@ -145,6 +152,8 @@ QString cliHelpText()
         "  show FILE [--json]           print the channels and settings of an image file\n"
         "  export-csv FILE [-o CSV]     write the channels of FILE as CSV (to stdout without -o)\n"
         "  import-csv FILE CSV -o OUT   put the channels of CSV into FILE and save the result as OUT\n"
+        "  print FILE -o PDF            the channels in use, settings, DTMF codes and FM radio of\n"
+        "                               FILE as an A4 PDF (English; --chinese for the Chinese texts)\n"
         "\n"
         "Options:\n"
         "  --port PORT       the serial device (/dev/ttyUSB0, COM3) or a number n for COMn of the\n"
@@ -154,6 +163,7 @@ QString cliHelpText()
         "                    RWFdefault.ini beside kq83-cli, or the installed one)\n"
         "  --trace           print the protocol trace on standard error\n"
         "  --json            show: print JSON\n"
+        "  --chinese         print: the report in Chinese\n"
         "  -h, --help        print this help\n"
         "  --version         print the version\n"
         "\n"

@@ -7,12 +7,13 @@
 // What the user asked for.
 struct CliArgs
 {
-    QString verb;          // read, write, verify, show, export-csv, import-csv
+    QString verb;          // read, write, verify, show, export-csv, import-csv, print
     QStringList files;     // the verb's file arguments in order
     QString port;          // --port: a device path or a port number
     QString output;        // -o / --output
     QString templateFile;  // --template
     bool json = false;     // --json (show)
+    bool chinese = false;  // --chinese (print)
     bool trace = false;    // --trace (radio verbs)
     bool help = false;     // --help
     bool version = false;  // --version

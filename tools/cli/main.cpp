@@ -5,13 +5,25 @@
 #include "cliargs.h"
 #include "clioutput.h"
 #include "fileverbs.h"
+#include "printverb.h"
 #include "radioverbs.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // print lays out text, which needs the GUI application's fonts; the offscreen
+    // platform gives them without a display. Every other verb stays a console program.
+    std::unique_ptr<QCoreApplication> application;
+    if (isPrintCommand(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication &app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("kq83-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION_TEXT));
 
@@ -40,5 +52,7 @@ int main(int argc, char *argv[])
         return runShow(args);
     if (args.verb == QLatin1String("export-csv"))
         return runExportCsv(args);
+    if (args.verb == QLatin1String("print"))
+        return runPrint(args);
     return runImportCsv(args);
 }
