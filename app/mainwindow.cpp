@@ -18,6 +18,7 @@
 #include "image/fieldvaluestore.h"
 #include "image/imagecodec.h"
 #include "link/radiocommands.h"
+#include "link/transferextras.h"
 #include "print/printcommands.h"
 
 #include <QCloseEvent>
@@ -64,8 +65,12 @@ MainWindow::MainWindow(QWidget *parent, UserQuestions *questions)
     tabs.dtmf->setUpTable();
     tabs.channels->clear();
 
-    // 4. The engine's completion signals and its progress display.
+    // 4. The engine's completion signals and its progress display; Fast transfer and Compare
+    //    with Radio, which compares the radio with the image a write would send.
     m_radioCommands = new RadioCommands(m_engine, *m_editors, this);
+    RadioCommands *radio = m_radioCommands;
+    new TransferExtras(&m_engine, m_ui->actionFastTransfer, m_ui->actionCompareRadio, this,
+                       [radio] { return radio->editorImage(); });
 
     // 5. and 6. Validators, length limits, disabled fields, cell editors of the tables.
     tabs.channels->setUpInputLimits();

@@ -833,6 +833,14 @@ range, please modify!</translation>
         <translation>Export channels…</translation>
     </message>
     <message>
+        <source>与电台比较</source>
+        <translation>Compare with Radio</translation>
+    </message>
+    <message>
+        <source>快速传输</source>
+        <translation>Fast transfer</translation>
+    </message>
+    <message>
         <source>打印…</source>
         <translation>Print…</translation>
     </message>
@@ -981,6 +989,48 @@ range, please modify!</translation>
     <message>
         <source>COM15</source>
         <translation>COM15</translation>
+    </message>
+</context>
+<context>
+    <name>CompareDialog</name>
+    <message>
+        <source>与电台比较</source>
+        <translation>Compare with Radio</translation>
+    </message>
+    <message>
+        <source>信道或设置</source>
+        <translation>Channel or setting</translation>
+    </message>
+    <message>
+        <source>字段</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>电台中的值</source>
+        <translation>Radio value</translation>
+    </message>
+    <message>
+        <source>编辑器中的值</source>
+        <translation>Editor value</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>电台中的数据与编辑器中显示的完全相同。</source>
+        <translation>The radio holds exactly what the editors show.</translation>
+    </message>
+    <message numerus="yes">
+        <source>电台与编辑器有 %n 处不同:</source>
+        <translation>
+            <numerusform>The radio differs from the editors in %n field:</numerusform>
+            <numerusform>The radio differs from the editors in %n fields:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "editors/channeltab.h"
 #include "editors/editortabs.h"
 #include "files/imagefile.h"
+#include "image/fieldvaluestore.h"
 #include "image/imagecodec.h"
 #include "link/rwfrq.h"
 #include "link/transferbuilder.h"
@@ -20,6 +21,16 @@ RadioCommands::RadioCommands(RWfrq &engine, EditorTabs &editors, QWidget *window
     m_display = new TransferDisplay(&m_engine, window);
 }
 
+ImageList RadioCommands::editorImage() const
+{
+    FieldValueStore &store = m_editors.store();
+    const FieldValueStore kept = store;
+    m_editors.storeAllIntoStore();
+    const ImageList image = rebuildFromTemplateFile(defaultImageFileName(), store);
+    store = kept;
+    return image;
+}
+
 void RadioCommands::setLanguage(QChar letter)
 {
     m_display->setLanguage(char(letter.toLower().toLatin1()));
@@ -31,7 +42,7 @@ void RadioCommands::read()
     if (m_engine.rwMode() != 0)
         return;
     m_stepList = readSteps();
-    startTransfer(m_engine, m_stepList, true);
+    startTransfer(m_engine, m_stepList, TransferKind::Read);
 }
 
 void RadioCommands::write()
@@ -45,7 +56,7 @@ void RadioCommands::write()
     // The template decides which lines are sent and in which order.
     m_stepList = writeStepsFor(rebuildFromTemplateFile(defaultImageFileName(), m_editors.store()));
     // With no lines the engine does not start and says so.
-    startTransfer(m_engine, m_stepList, false);
+    startTransfer(m_engine, m_stepList, TransferKind::Write);
 }
 
 void RadioCommands::choosePort()

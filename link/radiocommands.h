@@ -3,6 +3,7 @@
 // engine and return at once; the transfer runs on its own and reports its ending, and a
 // finished read is decoded into the editors. The port chooser sets the preferred port.
 
+#include "image/imageline.h"
 #include "link/protocolsteps.h"
 
 #include <QObject>
@@ -25,6 +26,9 @@ public:
     void setLanguage(QChar letter);
     // The progress dialog, port chooser and messages of the engine.
     TransferDisplay *display() const { return m_display; }
+    // The image a write would send now: the editors encoded and rebuilt from the template,
+    // with the field value store put back afterwards, so no editor and no slot changes.
+    ImageList editorImage() const;
 
 public slots:
     // Read: composes the read list and starts the engine; nothing while a transfer runs.

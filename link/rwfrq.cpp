@@ -39,6 +39,10 @@ void RWfrq::init()
     m_sentGuard = new QTimer(this);
     m_sentGuard->setSingleShot(true);
     m_sentGuard->setInterval(SentGuardMs);
+    m_guardTimer = new QTimer(this);
+    m_guardTimer->setSingleShot(true);
+    m_guardTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_guardTimer, &QTimer::timeout, this, &RWfrq::slotGuardDone);
     connect(m_pauseTimer, &QTimer::timeout, this, &RWfrq::slotPauseDone);
     connect(m_sentGuard, &QTimer::timeout, this, &RWfrq::slotSent);
     connect(m_link, &SerialLink::sigRdData, this, &RWfrq::slotRWfop);
@@ -58,6 +62,7 @@ void RWfrq::reset()
     m_trafficLog.clear();
     m_stepLog.clear();
     m_started = false;
+    m_fastActive = false;
     cancelPause();
 }
 
@@ -87,10 +92,20 @@ bool RWfrq::requestWrite()
     return true;
 }
 
+bool RWfrq::requestCompare()
+{
+    if (m_rwMode != 0)
+        return false;
+    m_rwMode = CompareMode;
+    return true;
+}
+
 void RWfrq::showProDlg(int maximum)
 {
     if (m_rwMode == 1 || m_rwMode == 2)
         emit sigShowProgress(m_rwMode, RepeatLimit, ErrorLimit, maximum);
+    else if (m_rwMode == CompareMode)
+        emit sigShowProgress(2, RepeatLimit, ErrorLimit, maximum); // shown as the read it is
 }
 
 void RWfrq::setSendPauseMs(int ms)
@@ -110,6 +125,15 @@ void RWfrq::startRWF()
     m_started = true;
     m_portTried = false;
     m_portFault = Fault::None;
+    m_fastActive = m_fastMode;
+    m_fellBack = false;
+    m_restartAfterWrongReplies = false;
+    m_portsTried.clear();
+    m_handshakeDone = false;
+    m_runBlocks = 0;
+    m_maxBlocks = 0;
+    m_dataSent = false;
+    m_wrongIdentification.clear();
     // A list that moves no data (a write of no lines) would only handshake and report
     // success: refuse it before touching any port.
     if (!hasDataSteps(m_steps)) {
@@ -181,6 +205,7 @@ bool RWfrq::attemptComp()
     m_stepIndex = 0;
     m_retryCount = 0;
     m_portFault = Fault::None;
+    m_runBlocks = 0;
     setProgress(0);
     setPhase(TransferPhase::FindingDevices);
 
@@ -195,7 +220,10 @@ bool RWfrq::attemptComp()
     m_compNum = index + 1;
     m_portTable[index] = -1;
     m_portTried = true;
-    emit sigAttempt(m_compNum, m_link->portName(m_compNum));
+    const QString device = m_link->portName(m_compNum);
+    const QString com = QStringLiteral("COM%1").arg(m_compNum);
+    m_portsTried.append(device.isEmpty() || device == com ? com : QStringLiteral("%1 (%2)").arg(com, device));
+    emit sigAttempt(m_compNum, device);
     return m_rwMode != 0;
 }
 
@@ -219,14 +247,18 @@ void RWfrq::slotRWfop(const QString &text)
 
 void RWfrq::run()
 {
-    while (m_rwMode != 0 && m_started && !m_pausing) {
+    while (m_rwMode != 0 && m_started && !m_pausing && !m_guarding && !m_settling) {
         // A list that runs off its end without Finish is a faulty list.
         if (m_stepIndex < 0 || m_stepIndex >= m_steps.size()) {
             failEnd(TransferOutcome::ProtocolError);
             return;
         }
-        if (m_stepIndex == HandshakeLength && m_phase != TransferPhase::Transferring)
-            setPhase(TransferPhase::Transferring);
+        if (m_stepIndex == HandshakeLength) {
+            m_handshakeDone = true;
+            // After a fallback the status keeps saying so.
+            if (m_phase == TransferPhase::FindingDevices)
+                setPhase(TransferPhase::Transferring);
+        }
 
         const ProtocolStep step = m_steps.at(m_stepIndex);
         bool goOn = false;
@@ -258,11 +290,16 @@ void RWfrq::run()
 
 void RWfrq::sendStep(const ProtocolStep &step)
 {
+    if (isDataSend(m_stepIndex))
+        m_dataSent = true;
     m_link->comp_send(step.text);
     emit sigTextMsg('d', QStringLiteral("TX:") + step.text);
     completeStep(step.op, step.text, step.text);
     m_rxBuffer.clear();
     m_rxOverflow = false;
+    // The fast walk looks at every piece of the reply as it arrives.
+    if (m_fastActive)
+        return;
     // The reply is looked at once the bytes have left and the pause has passed;
     // what arrives meanwhile collects in the buffer.
     m_pausing = true;
@@ -294,10 +331,84 @@ void RWfrq::cancelPause()
     // A hold left behind ends when the port is opened or closed again.
     m_pausing = false;
     m_waitingSent = false;
+    m_guarding = false;
+    m_settling = false;
     if (m_pauseTimer)
         m_pauseTimer->stop();
     if (m_sentGuard)
         m_sentGuard->stop();
+    if (m_guardTimer)
+        m_guardTimer->stop();
+}
+
+bool RWfrq::replyDone()
+{
+    if (!m_fastActive)
+        return true;
+    // The fast walk keeps nothing of a reply it has taken: whatever arrives before the next
+    // command is more than the radio should have sent.
+    m_rxBuffer.clear();
+    m_rxOverflow = false;
+    if (m_stepIndex >= m_steps.size() || m_steps.at(m_stepIndex).op != Send)
+        return true;
+    m_guarding = true;
+    m_guardTimer->start(FastGuardMs);
+    return false;
+}
+
+void RWfrq::slotGuardDone()
+{
+    if (m_settling) {
+        // The line is quiet (or late bytes are dropped): the paced walk starts over.
+        m_settling = false;
+        m_rxBuffer.clear();
+        m_rxOverflow = false;
+        run();
+        return;
+    }
+    if (!m_guarding)
+        return;
+    m_guarding = false;
+    if (!m_rxBuffer.isEmpty() || m_rxOverflow) {
+        emit sigTextMsg('d', QStringLiteral("RX:") + m_rxBuffer);
+        fastFallback();
+        return;
+    }
+    run();
+}
+
+void RWfrq::fastFallback()
+{
+    cancelPause();
+    m_fastActive = false;
+    m_fellBack = true;
+    emit sigTextMsg('t', QStringLiteral("8"));
+    setPhase(TransferPhase::FastFallback);
+    setErrorValue(0);
+    setProgress(0);
+    clearRun();
+    m_settling = true;
+    m_guardTimer->start(FallbackSettleMs);
+}
+
+void RWfrq::clearRun()
+{
+    m_errorCount = 0;
+    m_stepIndex = 0;
+    m_runBlocks = 0;
+    m_result.clear();
+    m_trafficLog.clear();
+    m_stepLog.clear();
+    m_rxBuffer.clear();
+    m_rxOverflow = false;
+}
+
+bool RWfrq::isDataSend(int index) const
+{
+    if (index < HandshakeLength || index >= m_steps.size())
+        return false;
+    const ProtocolStep &step = m_steps.at(index);
+    return step.op == Send && step.text != endSteps().first().text;
 }
 
 bool RWfrq::expectStep(const ProtocolStep &step)
@@ -311,10 +422,17 @@ bool RWfrq::expectStep(const ProtocolStep &step)
     }
     emit sigTextMsg('d', QStringLiteral("RX:") + received);
     // The whole reply must match: extra bytes make it wrong.
-    if (received != step.text)
+    const bool identification = step.text == handshakeSteps().at(3).text;
+    if (received != step.text) {
+        // Remembered for the failure's reason when the radio named itself otherwise.
+        if (identification && !received.startsWith(step.text))
+            m_wrongIdentification = received.left(2 * 32);
         return dataError();
+    }
+    if (identification)
+        m_wrongIdentification.clear();
     completeStep(step.op, received, step.text);
-    return true;
+    return replyDone();
 }
 
 bool RWfrq::receiveStep(const ProtocolStep &step)
@@ -333,6 +451,9 @@ bool RWfrq::receiveStep(const ProtocolStep &step)
         return false;
     }
     emit sigTextMsg('d', QStringLiteral("RX:") + received);
+    // The fast walk takes a reply only when it is exactly as long as it should be.
+    if (m_fastActive && received.size() != 2 * bytes)
+        return dataError();
     const QString block = received.left(2 * bytes);
     // A read reply must answer the request before it and carry a good checksum;
     // a corrupted block is asked for again and never handed out.
@@ -342,7 +463,7 @@ bool RWfrq::receiveStep(const ProtocolStep &step)
             return dataError();
     }
     completeStep(ReceiveBlock, block, step.text);
-    return true;
+    return replyDone();
 }
 
 void RWfrq::deliverStep()
@@ -356,6 +477,8 @@ void RWfrq::deliverStep()
 
 void RWfrq::completeStep(uint8_t op, const QString &traffic, const QString &stepText)
 {
+    if ((op == Expect || op == ReceiveBlock) && isDataSend(m_stepIndex - 1))
+        m_maxBlocks = qMax(m_maxBlocks, ++m_runBlocks);
     m_trafficLog.append({op, traffic});
     m_stepLog.append({op, stepText});
     ++m_stepIndex;
@@ -367,6 +490,12 @@ bool RWfrq::dataError()
     const uint8_t op = m_steps.at(m_stepIndex).op;
     if (op != Expect && op != ReceiveBlock) {
         failEnd(TransferOutcome::ProtocolError);
+        return false;
+    }
+    if (m_fastActive) {
+        // The fast walk does not resend: the paced walk starts over.
+        notePortFault(Fault::DataError);
+        fastFallback();
         return false;
     }
     ++m_errorCount;
@@ -391,8 +520,12 @@ bool RWfrq::dataError()
 
 void RWfrq::slotTimeOutDeal()
 {
-    if (m_rwMode == 0 || !m_started)
+    if (m_rwMode == 0 || !m_started || m_settling)
         return;
+    if (m_fastActive) {
+        fastFallback();
+        return;
+    }
     if (timeOutHandling(Fault::TimeOut))
         run();
 }
@@ -408,6 +541,8 @@ bool RWfrq::timeOutHandling(Fault cause)
         return attemptComp();
     }
     // Run the whole list again from the handshake on the same port.
+    m_restartAfterWrongReplies = cause == Fault::DataError;
+    m_runBlocks = 0;
     emit sigTextMsg('t', QStringLiteral("6"));
     setRepeatValue(m_repeatValue + 1);
     setErrorValue(0);
@@ -471,7 +606,25 @@ TransferResult RWfrq::makeResult(TransferOutcome outcome) const
     const bool accessHint = outcome == TransferOutcome::NoPort && m_accessDenied;
     result.message = outcomeMessage(outcome, m_language, m_rwMode, accessHint);
     result.secondMessage = secondOutcomeMessage(outcome, m_language);
+    result.details = makeDetails(outcome);
+    result.message.details = failureDetails(result, m_language);
     return result;
+}
+
+TransferDetails RWfrq::makeDetails(TransferOutcome outcome) const
+{
+    TransferDetails details;
+    details.portsTried = m_portsTried;
+    details.accessDenied = m_accessDenied;
+    details.handshakeDone = m_handshakeDone;
+    details.blocksDone = m_maxBlocks;
+    for (int i = HandshakeLength; i < m_steps.size(); ++i)
+        details.blocksTotal += isDataSend(i) ? 1 : 0;
+    details.dataSent = m_dataSent;
+    details.identification = m_wrongIdentification;
+    details.wrongAnswers = outcome == TransferOutcome::DataError;
+    details.fellBack = m_fellBack;
+    return details;
 }
 
 void RWfrq::stop()

@@ -31,6 +31,12 @@ public:
     static constexpr int SendPauseMs = 78;
     // Most hex characters kept of a reply; a flood beyond fails the step.
     static constexpr int MaxReceiveChars = 4096;
+    // Fast walk: quiet time after a complete reply before the next command goes out.
+    static constexpr int FastGuardMs = 1;
+    // Fast walk: quiet time after it failed, so late bytes are gone before the paced walk starts.
+    static constexpr int FallbackSettleMs = 100;
+    // Transfer mode of a read whose blocks are compared, not loaded.
+    static constexpr int CompareMode = 3;
 
     // An engine with its own serial link (MyComp).
     explicit RWfrq(QObject *parent = nullptr);
@@ -47,13 +53,29 @@ public:
     // Claims the idle engine for a radio write (mode 1); false when busy.
     bool requestWrite();
 
+    // Claims the idle engine for a read whose blocks go to a comparison (mode 3): it runs
+    // as a read, but receivers that load a read into the editors leave it alone.
+    bool requestCompare();
+
+    // Fast walk from the next start on: each reply is handled as soon as it is complete and
+    // the next command follows after FastGuardMs; the first wrong reply or time-out falls
+    // back to the paced walk from the start. Off: the paced walk only.
+    void setFastMode(bool on) { m_fastMode = on; }
+    bool fastMode() const { return m_fastMode; }
+
+    // True while the running transfer walks fast (false after a fallback).
+    bool fastActive() const { return m_fastActive; }
+
+    // True when the last restart of the list (trace "6") followed wrong replies, not silence.
+    bool restartAfterWrongReplies() const { return m_restartAfterWrongReplies; }
+
     // Asks the progress display to set up for the claimed transfer (maximum = step count - 1).
     void showProDlg(int maximum);
 
     // Scans the ports and starts the first attempt; the ending comes as sigTransferEnded.
     void startRWF();
 
-    // 0 idle, 1 write, 2 read.
+    // 0 idle, 1 write, 2 read, 3 read for a comparison.
     int rwMode() const { return m_rwMode; }
 
     // The preferred port, after an attempt the port last used.
@@ -105,7 +127,7 @@ signals:
     void sigIrqRWF(QList<QString> &blocks);
 
     // Trace: 'd' with "TX:"/"RX:" and hex text; 't' with "3" fail, "4" finish,
-    // "5" resend, "6" restart, "7" no usable port.
+    // "5" resend, "6" restart, "7" no usable port, "8" the fast walk failed: paced from the start.
     void sigTextMsg(char tag, const QString &text);
 
     // The progress display should set up: mode 1 write / 2 read, limits, bar maximum.
@@ -141,6 +163,8 @@ private slots:
     void slotSent();
     // The pause after a send has passed.
     void slotPauseDone();
+    // Fast walk: the guard gap after a reply, or the settling after a fallback, has passed.
+    void slotGuardDone();
 
 private:
     enum class Fault { None, TimeOut, DataError, IoError };
@@ -177,10 +201,22 @@ private:
     TransferResult makeResult(TransferOutcome outcome) const;
     // The blocks of all ReceiveBlock entries of the traffic log.
     QList<QString> receivedBlocks() const;
-    // Stops waiting for sigSent and the pause.
+    // Stops waiting for sigSent, the pause, the guard gap and the settling.
     void cancelPause();
+    // A reply step is done; the fast walk empties the buffer and keeps the guard gap before
+    // a following send. True when the loop may go on at once.
+    bool replyDone();
     // Records what went wrong on the current port; an I/O fault is kept.
     void notePortFault(Fault fault);
+    // Fast walk: the first wrong reply or time-out. Waits for the line to settle, then the
+    // paced walk runs the list from the start on the same port.
+    void fastFallback();
+    // Empties the logs and the buffer and puts the walk at the first step.
+    void clearRun();
+    // True for a Send after the handshake that carries data (not the end byte).
+    bool isDataSend(int index) const;
+    // The report of a failure: what was tried and how far it got.
+    TransferDetails makeDetails(TransferOutcome outcome) const;
     void setProgress(int value);
     void setRepeatValue(int value);
     void setErrorValue(int value);
@@ -212,4 +248,18 @@ private:
     bool m_waitingSent = false;
     QTimer *m_pauseTimer = nullptr;
     QTimer *m_sentGuard = nullptr; // proceeds when the link never confirms a send
+    bool m_fastMode = false;     // walk fast from the next start
+    bool m_fastActive = false;   // the running walk is fast
+    bool m_guarding = false;     // fast walk: waiting out the guard gap before the next send
+    bool m_settling = false;     // fast walk failed: waiting for the line to go quiet
+    bool m_fellBack = false;
+    QTimer *m_guardTimer = nullptr;
+    bool m_restartAfterWrongReplies = false;
+    // Failure reasons, gathered over the whole transfer.
+    QStringList m_portsTried;
+    bool m_handshakeDone = false;
+    int m_runBlocks = 0;         // data frames answered in this run
+    int m_maxBlocks = 0;
+    bool m_dataSent = false;
+    QString m_wrongIdentification;
 };

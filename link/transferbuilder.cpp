@@ -36,9 +36,14 @@ ImageList imageLinesFromBlocks(const QList<QString> &blocks)
     return lines;
 }
 
-bool startTransfer(RWfrq &engine, const StepList &steps, bool reading)
+bool startTransfer(RWfrq &engine, const StepList &steps, TransferKind kind)
 {
-    if (!engine.setOpList(steps) || !(reading ? engine.requestRead() : engine.requestWrite()))
+    if (!engine.setOpList(steps))
+        return false;
+    const bool claimed = kind == TransferKind::Read    ? engine.requestRead()
+                         : kind == TransferKind::Write ? engine.requestWrite()
+                                                       : engine.requestCompare();
+    if (!claimed)
         return false;
     engine.showProDlg(steps.size() - 1);
     // With no data lines the engine does not start and says so.

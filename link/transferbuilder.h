@@ -20,6 +20,16 @@ StepList readSteps();
 // The image lines of the blocks a read received: each block without its checksum byte.
 ImageList imageLinesFromBlocks(const QList<QString> &blocks);
 
-// Hands the step list to the idle engine, claims it for a read or a write, announces the
+// What the engine is claimed for: a read into the editors, a write, or a read compared with
+// the editors (Compare with Radio).
+enum class TransferKind { Read, Write, Compare };
+
+// Hands the step list to the idle engine, claims it for the transfer, announces the
 // progress range and starts it. False when the engine was busy and nothing started.
-bool startTransfer(RWfrq &engine, const StepList &steps, bool reading);
+bool startTransfer(RWfrq &engine, const StepList &steps, TransferKind kind);
+
+// The kind of a read (true) or a write (false).
+inline TransferKind readOrWrite(bool reading)
+{
+    return reading ? TransferKind::Read : TransferKind::Write;
+}

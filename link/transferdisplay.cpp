@@ -4,6 +4,7 @@
 #include "link/rwfrq.h"
 #include "link/rwfrqdlg.h"
 
+#include <QIcon>
 #include <QMessageBox>
 
 TransferDisplay::TransferDisplay(RWfrq *engine, QWidget *window)
@@ -52,6 +53,9 @@ void TransferDisplay::execComps()
 void TransferDisplay::transferEnded(const TransferResult &result)
 {
     m_dialog->closeRW();
+    // A comparison that read the radio tells its result in its own dialog.
+    if (result.ok() && result.mode == RWfrq::CompareMode)
+        return;
     if (result.message.kind != MessageKind::None)
         m_sink(m_window, result.message);
     if (result.secondMessage.kind != MessageKind::None)
@@ -60,8 +64,30 @@ void TransferDisplay::transferEnded(const TransferResult &result)
 
 void TransferDisplay::showMessageBox(QWidget *parent, const TransferMessage &message)
 {
-    if (message.kind == MessageKind::Critical)
-        QMessageBox::critical(parent, message.title, message.text, QMessageBox::Ok);
-    else
-        QMessageBox::about(parent, message.title, message.text);
+    if (message.details.isEmpty()) {
+        if (message.kind == MessageKind::Critical)
+            QMessageBox::critical(parent, message.title, message.text, QMessageBox::Ok);
+        else
+            QMessageBox::about(parent, message.title, message.text);
+        return;
+    }
+    // The first line stays the message itself; the reasons, and any further line of the
+    // message (the serial device access hint), go under it.
+    const int lineEnd = message.text.indexOf(QLatin1Char('\n'));
+    QString more = message.details;
+    if (lineEnd >= 0)
+        more += QLatin1Char('\n') + message.text.mid(lineEnd + 1);
+    QMessageBox box(parent);
+    box.setWindowTitle(message.title);
+    box.setText(lineEnd >= 0 ? message.text.left(lineEnd) : message.text);
+    box.setInformativeText(more);
+    box.setStandardButtons(QMessageBox::Ok);
+    if (message.kind == MessageKind::Critical) {
+        box.setIcon(QMessageBox::Critical);
+    } else {
+        // As an about box: the window's icon.
+        const QIcon icon = box.windowIcon();
+        box.setIconPixmap(icon.pixmap(icon.actualSize(QSize(64, 64))));
+    }
+    box.exec();
 }

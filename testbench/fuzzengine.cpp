@@ -245,7 +245,7 @@ void fuzzTransferEngine(const uint8_t *data, size_t size)
         ended = true;
         result = r;
     });
-    KQ83_FUZZ_CHECK(startTransfer(engine, steps, reading), "an idle engine refused a transfer");
+    KQ83_FUZZ_CHECK(startTransfer(engine, steps, readOrWrite(reading)), "an idle engine refused a transfer");
 
     // 3. Feed replies, pieces, time-outs and disconnects until the transfer ends. Once the
     //    input is used up only time-outs come, and they must end it.

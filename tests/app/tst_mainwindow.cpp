@@ -321,7 +321,7 @@ private slots:
                               "-", "action_Q"}));
         QCOMPARE(names(find<QMenu>(window, "menu_S")->actions()), (QStringList{"-", "action_C", "action_E"}));
         QCOMPARE(names(find<QMenu>(window, "menu_P")->actions()),
-                 (QStringList{"action_R", "action_W", "-", "action_P"}));
+                 (QStringList{"action_R", "action_W", "actionCompareRadio", "-", "actionFastTransfer", "action_P"}));
         QCOMPARE(names(find<QMenu>(window, "menu_M")->actions()), QStringList{"action"});
         QCOMPARE(find<QMenu>(window, "menu_F")->title(), QStringLiteral("文件(&F)"));
         QCOMPARE(find<QMenu>(window, "menu_M")->title(), QStringLiteral("机型(&M)"));

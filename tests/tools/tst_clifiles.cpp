@@ -124,6 +124,12 @@ private slots:
                                    << "kq83-cli: import-csv needs -o";
         QTest::newRow("json elsewhere") << QStringList{"export-csv", fixture, "--json"} << none << 2
                                         << "kq83-cli: --json is only for show";
+        QTest::newRow("several ports, one output") << QStringList{"read", "--port", "1", "--port", "2", "-o", "x.ini"}
+                                                   << none << 2 << "kq83-cli: read with several ports needs {port}";
+        QTest::newRow("port given twice") << QStringList{"write", "--port", "/dev/a", "--port", "/dev/a", fixture}
+                                          << none << 2 << "kq83-cli: port /dev/a is given twice";
+        QTest::newRow("fast for a file command") << QStringList{"show", fixture, "--fast"} << none << 2
+                                                 << "kq83-cli: show does not talk to a radio";
         QTest::newRow("port for a file command") << QStringList{"show", fixture, "--port", "1"} << none << 2
                                                  << "kq83-cli: show does not talk to a radio";
 
@@ -133,7 +139,7 @@ private slots:
         QTest::newRow("not an image") << QStringList{"export-csv", m_problems} << none << 3
                                       << "kq83-cli: " + m_problems + " is not an image file: it holds no image lines";
         QTest::newRow("csv missing") << QStringList{"import-csv", fixture, "none.csv", "-o", "out.ini"} << none << 3
-                                     << "kq83-cli: none.csv: cannot read none.csv";
+                                     << "kq83-cli: cannot read none.csv: ";
         QTest::newRow("csv not a channel list") << QStringList{"import-csv", fixture, fixture, "-o", "out.ini"} << none
                                                 << 3 << "kq83-cli: " + fixture
                                                            + ": line 1: not a channel list: the header has no Location column";

@@ -110,6 +110,92 @@ private slots:
         QVERIFY(run.err.contains("trace: transfer failed"));
         QVERIFY(run.out.isEmpty());
     }
+
+    // Three radios at once in the fast walk: each gets the image and reads it back alike;
+    // a fourth that is another model fails alone, named in the summary with its reason.
+    void severalRadiosAtOnce()
+    {
+        QStringList devices;
+        for (int i = 0; i < 3; ++i)
+            devices << startRadio({"--wire", QStringLiteral(KQ83_DEFAULT_IMAGE)});
+        const QString other = startRadio({"--wire", "--wrong-id", "503331313834FFFF"});
+        for (const QString &d : devices + QStringList{other})
+            QVERIFY(d.startsWith(QLatin1String("/dev/")));
+
+        QStringList args{"write", "--fast", m_fixture};
+        for (const QString &d : devices)
+            args << "--port" << d;
+        const CliRun write = cli(args);
+        QCOMPARE(write.code, 0);
+        QStringList summary;
+        for (const QString &d : devices)
+            summary << d + ": wrote " + m_fixture;
+        summary << "3 radios: 3 succeeded, 0 failed";
+        QCOMPARE(write.errLines(), summary);
+
+        // Reading needs {port} in the output name.
+        args = QStringList{"read", "--fast", "-o", "radio.ini"};
+        for (const QString &d : devices)
+            args << "--port" << d;
+        const CliRun refused = cli(args);
+        QCOMPARE(refused.code, 2);
+        QVERIFY(refused.errLines().first().contains("{port}"));
+        args.replace(3, "radio-{port}.ini");
+        const CliRun read = cli(args);
+        QCOMPARE(read.code, 0);
+        const ImageList expected = imageForSave(lines(m_fixture), lines(QStringLiteral(KQ83_DEFAULT_IMAGE)));
+        for (const QString &d : devices) {
+            const QString file = "radio-" + QString(d).remove("/dev/").replace('/', '-') + ".ini";
+            QVERIFY2(read.errLines().contains(d + ": read into " + file), qPrintable(read.errLines().join('\n')));
+            QCOMPARE(lines(path(file)), expected);
+        }
+
+        // verify: the other model fails, the rest match; exit 4.
+        args = QStringList{"verify", m_fixture, "--port", devices.at(0), "--port", other, "--port", devices.at(2)};
+        const CliRun verify = cli(args);
+        QCOMPARE(verify.code, 4);
+        QCOMPARE(verify.errLines(), (QStringList{
+            devices.at(0) + ": matches " + m_fixture,
+            other + ": FAILED: the radio on port " + other
+                + " is not a KQ83: it identified as \"P31184\" (50 33 31 31 38 34 FF FF)",
+            devices.at(2) + ": matches " + m_fixture,
+            "3 radios: 2 succeeded, 1 failed"}));
+        QVERIFY(verify.out.isEmpty());
+    }
+
+    // The fast walk falls back on the first wrong reply and says so; a restart after wrong
+    // replies is not called silence; the write still ends with the radio holding the file.
+    void fastFallbackAndRestartTraced()
+    {
+        const QString device = startRadio({"--wire", "--nak", "4", "--nak-from", "4", "--save", path("radio.ini"),
+                                           "--exit-after-end", QStringLiteral(KQ83_DEFAULT_IMAGE)});
+        QVERIFY(!device.isEmpty());
+        const CliRun run = cli({"write", "--fast", "--trace", "--port", device, m_fixture});
+        QCOMPARE(run.code, 0);
+        const QString err = QString::fromUtf8(run.err);
+        QCOMPARE(err.count("trace: fast transfer failed: starting over at normal speed"), 1);
+        QCOMPARE(err.count("trace: wrong replies: starting over"), 1);
+        QVERIFY(!err.contains("no reply"));
+        QVERIFY(m_radios.last()->waitForFinished(10000));
+        const ImageList expected = imageForSave(lines(m_fixture), lines(QStringLiteral(KQ83_DEFAULT_IMAGE)));
+        QSet<QString> saved; // address, length and data of every block the radio holds
+        for (const QString &line : lines(path("radio.ini")))
+            saved.insert(line.mid(2).toUpper());
+        for (const QString &line : expected)
+            QVERIFY2(saved.contains(line.mid(2).toUpper()), qPrintable(line));
+    }
+
+    // A read that stops part-way says after which block.
+    void stoppedPartWaySaysWhere()
+    {
+        const QString device = startRadio({"--silent-after", "10"});
+        const CliRun run = cli({"read", "--port", device, "-o", "x.ini"});
+        QCOMPARE(run.code, 4);
+        QCOMPARE(run.errLines(), QStringList{"kq83-cli: read: the radio on port " + device
+                                             + " stopped answering after block 7 of 216"
+                                               " (is the radio on and the cable plugged in?)"});
+        QVERIFY(!QFile::exists(path("x.ini")));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCliRadio)

@@ -1,10 +1,18 @@
-// kq83-benchmark: runs one full read and one full write through the real serial link
-// against the simulated radio on a pseudo-terminal, paced like the real wire (9600 baud,
-// 8N2: 11 bits a byte), and prints for each: elapsed time, the protocol floor (every send's
-// wire time plus the 78 ms pause after it, plus reply time the pause does not cover), their
-// ratio, and the longest stall of the event loop while the transfer ran.
+// kq83-benchmark: full reads and writes through the real serial link against the simulated
+// radio on a pseudo-terminal, paced like the real wire (9600 baud, 8N2: 11 bits a byte),
+// in the paced walk and in the fast walk, and three radios at once.
+//
+// For every run it prints the elapsed time, the floor a pseudo-terminal can show, their
+// ratio and the longest stall of the event loop. The floors:
+//   paced walk: sends x 78 ms + the 100 ms pause after opening the port (a pseudo-terminal
+//               takes the program's bytes at once, and every reply is in before the pause ends);
+//   fast walk:  the wire time of every byte sent and received (the radio's wire pacing).
+// Then the fast/paced ratios (goal: a fast read at most 0.42 x the paced read, with the
+// identical image, also under NAKs, corrupt and split replies) and the time of three radios
+// at once against one (goal: at most 1.15 x).
 
 #include "files/imagefile.h"
+#include "link/mycomp.h"
 #include "link/protocolsteps.h"
 #include "link/rwfrq.h"
 #include "link/transferbuilder.h"
@@ -14,51 +22,95 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 
 constexpr double ByteWireMs = 11.0 * 1000.0 / 9600.0;
-constexpr int TickMs = 2; // the stall monitor's timer
+constexpr int SettleMs = 100; // the link's pause after configuring the port
+constexpr int TickMs = 2;     // the stall monitor's timer
 
-// The reply length in bytes the radio sends to a step list's i-th Send.
-int replyBytes(const StepList &steps, int sendIndex)
+// A link whose only port is one pseudo-terminal, so engines running side by side never meet.
+class OnePortLink : public MyComp
 {
-    const ProtocolStep &next = steps.value(sendIndex + 1);
-    if (next.op == ReceiveBlock)
-        return next.text.toInt();
-    if (next.op == Expect)
-        return next.text.size() / 2;
-    return 0;
-}
+public:
+    explicit OnePortLink(const QString &device) : m_device(device) {}
+    QString portName(int n) const override { return n == 1 ? m_device : QString(); }
 
-// The shortest time the step list can take on the wire with the program's pauses.
-double protocolFloorMs(const StepList &steps)
+private:
+    QString m_device;
+};
+
+// A simulated radio on its own pseudo-terminal, and an engine that talks to it.
+struct Bench
 {
-    double floor = 0;
-    for (int i = 0; i < steps.size(); ++i) {
-        if (steps[i].op != Send)
-            continue;
-        const double replyMs = replyBytes(steps, i) * ByteWireMs;
-        floor += steps[i].text.size() / 2 * ByteWireMs + RWfrq::SendPauseMs
-            + qMax(0.0, replyMs - RWfrq::SendPauseMs);
+    std::unique_ptr<SimulatedRadio> radio;
+    PtyEndpoint pty;
+    std::unique_ptr<OnePortLink> link;
+    std::unique_ptr<RWfrq> engine;
+    QList<QString> blocks;
+    bool ended = false;
+    bool ok = false;
+    bool fellBack = false;
+    QString message;
+
+    bool open(const SimRadioOptions &options, const ImageList &image)
+    {
+        radio = std::make_unique<SimulatedRadio>(options);
+        radio->loadImage(image);
+        QString error;
+        if (!pty.open(&error)) {
+            std::fprintf(stderr, "kq83-benchmark: no pseudo-terminal: %s\n", qPrintable(error));
+            return false;
+        }
+        QObject::connect(&pty, &PtyEndpoint::received, radio.get(), &SimulatedRadio::feed);
+        QObject::connect(radio.get(), &SimulatedRadio::output, &pty, &PtyEndpoint::write);
+        link = std::make_unique<OnePortLink>(pty.slavePath());
+        engine = std::make_unique<RWfrq>(link.get());
+        engine->setLanguage('e');
+        engine->slotSetCompNum(1);
+        QObject::connect(engine.get(), &RWfrq::sigFinishRWF, [this](QList<QString> &b) { blocks = b; });
+        QObject::connect(engine.get(), &RWfrq::sigTransferEnded, [this](const TransferResult &r) {
+            ended = true;
+            ok = r.ok();
+            fellBack = r.details.fellBack;
+            message = r.message.text + (r.message.details.isEmpty() ? QString() : QStringLiteral(" ") + r.message.details);
+        });
+        // KQ83_TRACE=1 prints the protocol trace to standard error.
+        if (qEnvironmentVariableIsSet("KQ83_TRACE")) {
+            QObject::connect(engine.get(), &RWfrq::sigTextMsg, [](char tag, const QString &text) {
+                std::fprintf(stderr, "%c %s\n", tag, qPrintable(text));
+            });
+        }
+        return true;
     }
-    return floor;
-}
+
+    void start(const StepList &steps, bool read, bool fast)
+    {
+        blocks.clear();
+        ended = false;
+        engine->setFastMode(fast);
+        startTransfer(*engine, steps, readOrWrite(read));
+    }
+};
 
 struct Run
 {
     qint64 elapsedMs = 0;
     qint64 longestStallMs = 0;
     bool ok = false;
+    bool fellBack = false;
     QString message;
+    QList<QString> blocks;
 };
 
-// Runs one transfer to its end while a fast timer watches the event loop.
-Run runTransfer(RWfrq &engine, const StepList &steps, bool read)
+// Runs the benches' transfers at once, to the end of the last, while a fast timer watches
+// the event loop.
+Run runAll(const std::vector<Bench *> &benches, const StepList &steps, bool read, bool fast)
 {
     Run run;
     QEventLoop loop;
@@ -70,34 +122,77 @@ Run runTransfer(RWfrq &engine, const StepList &steps, bool read)
     QObject::connect(&monitor, &QTimer::timeout, [&] {
         run.longestStallMs = qMax(run.longestStallMs, sinceTick.elapsed() - TickMs);
         sinceTick.restart();
+        bool all = true;
+        for (Bench *b : benches)
+            all = all && b->ended;
+        if (all)
+            loop.quit();
     });
-    const auto ended = QObject::connect(&engine, &RWfrq::sigTransferEnded, [&](const TransferResult &r) {
-        run.ok = r.ok();
-        run.message = r.message.text;
-        loop.quit();
-    });
-
     clock.start();
     sinceTick.start();
     monitor.start();
-    startTransfer(engine, steps, read);
-    if (engine.rwMode() != 0)
-        loop.exec();
+    for (Bench *b : benches)
+        b->start(steps, read, fast);
+    loop.exec();
     run.elapsedMs = clock.elapsed();
     monitor.stop();
-    QObject::disconnect(ended);
+    run.ok = true;
+    for (Bench *b : benches) {
+        run.ok = run.ok && b->ok;
+        run.fellBack = run.fellBack || b->fellBack;
+        if (!b->ok)
+            run.message = b->message;
+    }
+    run.blocks = benches.front()->blocks;
     return run;
+}
+
+// The reply length in bytes the radio sends to a step list's i-th step, a Send.
+int replyBytes(const StepList &steps, int sendIndex)
+{
+    const ProtocolStep &next = steps.value(sendIndex + 1);
+    if (next.op == ReceiveBlock)
+        return next.text.toInt();
+    if (next.op == Expect)
+        return next.text.size() / 2;
+    return 0;
+}
+
+// Paced walk: every send is followed by the 78 ms pause, which covers the reply.
+double pacedFloorMs(const StepList &steps)
+{
+    int sends = 0;
+    for (const ProtocolStep &step : steps)
+        sends += step.op == Send ? 1 : 0;
+    return sends * double(RWfrq::SendPauseMs) + SettleMs;
+}
+
+// Fast walk: the wire time of every byte, both ways.
+double fastFloorMs(const StepList &steps)
+{
+    double floor = 0;
+    for (int i = 0; i < steps.size(); ++i) {
+        if (steps[i].op == Send)
+            floor += (steps[i].text.size() / 2 + replyBytes(steps, i)) * ByteWireMs;
+    }
+    return floor;
 }
 
 void report(const char *name, const Run &run, double floorMs)
 {
-    const double ratio = run.elapsedMs / floorMs;
-    std::printf("%-6s %s  elapsed %7.3f s  floor %7.3f s  ratio %.3f  longest stall %3lld ms  %s\n", name,
-                run.ok ? "ok    " : "FAILED", run.elapsedMs / 1000.0, floorMs / 1000.0, ratio,
-                static_cast<long long>(run.longestStallMs),
-                ratio <= 1.03 && run.longestStallMs < 20 ? "(goal met)" : "(goal missed: ratio <= 1.03, stall < 20 ms)");
+    std::printf("%-24s %s  elapsed %7.3f s  floor %7.3f s  ratio %.3f  longest stall %3lld ms%s\n", name,
+                run.ok ? "ok    " : "FAILED", run.elapsedMs / 1000.0, floorMs / 1000.0, run.elapsedMs / floorMs,
+                static_cast<long long>(run.longestStallMs), run.fellBack ? "  (fell back to paced)" : "");
     if (!run.ok)
         std::printf("       %s\n", qPrintable(run.message));
+}
+
+bool goal(const char *what, double ratio, double limit, bool extra = true, const char *extraText = "")
+{
+    const bool met = ratio <= limit && extra;
+    std::printf("%-44s %.3f  %s%s\n", what, ratio, met ? "(goal met: <= " : "(goal MISSED: <= ",
+                qPrintable(QString::number(limit) + QStringLiteral(")") + QString::fromLatin1(extraText)));
+    return met;
 }
 
 } // namespace
@@ -105,45 +200,93 @@ void report(const char *name, const Run &run, double floorMs)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const QString imageFile = argc > 1 ? QString::fromLocal8Bit(argv[1]) : defaultImageFileName();
+    QStringList args = app.arguments().mid(1);
+    const bool withFaults = args.removeAll(QStringLiteral("--faults")) > 0;
+    const bool skipMulti = args.removeAll(QStringLiteral("--no-multi")) > 0;
+    const QString imageFile = args.isEmpty() ? defaultImageFileName() : args.first();
     ImageList image;
     if (!readImageSection(imageFile, image) || image.isEmpty()) {
-        std::fprintf(stderr, "kq83-benchmark: cannot read the image %s (usage: kq83-benchmark [IMAGE])\n",
+        std::fprintf(stderr, "kq83-benchmark: cannot read the image %s "
+                             "(usage: kq83-benchmark [--faults] [--no-multi] [IMAGE])\n",
                      qPrintable(imageFile));
         return 3;
     }
 
-    // The radio on a pseudo-terminal, paced like the real wire.
-    SimRadioOptions options;
-    options.wirePacing = true;
-    SimulatedRadio radio(options);
-    radio.loadImage(image);
-    PtyEndpoint pty;
-    QString error;
-    if (!pty.open(&error)) {
-        std::fprintf(stderr, "kq83-benchmark: no pseudo-terminal: %s\n", qPrintable(error));
-        return 4;
-    }
-    QObject::connect(&pty, &PtyEndpoint::received, &radio, &SimulatedRadio::feed);
-    QObject::connect(&radio, &SimulatedRadio::output, &pty, &PtyEndpoint::write);
-    qputenv("KQ83_PORTS", pty.slavePath().toLocal8Bit());
-
-    RWfrq engine;
-    engine.setLanguage('e');
-    // KQ83_TRACE=1 prints the protocol trace to standard error.
-    if (qEnvironmentVariableIsSet("KQ83_TRACE")) {
-        QObject::connect(&engine, &RWfrq::sigTextMsg, [](char tag, const QString &text) {
-            std::fprintf(stderr, "%c %s\n", tag, qPrintable(text));
-        });
-    }
-
+    SimRadioOptions paced;
+    paced.wirePacing = true;
     const StepList readList = readSteps();
-    const Run read = runTransfer(engine, readList, true);
-    report("read", read, protocolFloorMs(readList));
+    const StepList writeList = writeStepsFor(image);
+    bool allMet = true;
 
-    const StepList writeSteps = writeStepsFor(image);
-    const Run write = runTransfer(engine, writeSteps, false);
-    report("write", write, protocolFloorMs(writeSteps));
+    // One radio: paced and fast, read and write.
+    Bench one;
+    if (!one.open(paced, image))
+        return 4;
+    const Run pacedRead = runAll({&one}, readList, true, false);
+    report("read, paced", pacedRead, pacedFloorMs(readList));
+    const Run fastRead = runAll({&one}, readList, true, true);
+    report("read, fast", fastRead, fastFloorMs(readList));
+    const Run pacedWrite = runAll({&one}, writeList, false, false);
+    report("write, paced", pacedWrite, pacedFloorMs(writeList));
+    const Run fastWrite = runAll({&one}, writeList, false, true);
+    report("write, fast", fastWrite, fastFloorMs(writeList));
+    const bool sameImage = fastRead.ok && pacedRead.ok && fastRead.blocks == pacedRead.blocks;
+    allMet &= goal("fast read / paced read", double(fastRead.elapsedMs) / pacedRead.elapsedMs, 0.42, sameImage,
+                   sameImage ? ", identical image" : ", IMAGES DIFFER");
+    std::printf("%-44s %.3f\n", "fast write / paced write", double(fastWrite.elapsedMs) / pacedWrite.elapsedMs);
 
-    return read.ok && write.ok ? 0 : 1;
+    // Faults: the fast read must still save the identical image (after falling back where a
+    // reply was wrong). Each fault runs against a radio of its own, first paced, then fast.
+    if (withFaults) {
+        struct Fault
+        {
+            const char *name;
+            SimRadioOptions options;
+        };
+        SimRadioOptions nak = paced;
+        nak.nakFrom = 100;
+        nak.nakCount = 1;
+        SimRadioOptions corrupt = paced;
+        corrupt.corruptAddress = 0x0400;
+        corrupt.corruptTimes = 1;
+        SimRadioOptions split = paced;
+        split.splitAt = 10;
+        split.splitDelayMs = 5;
+        for (const Fault &fault : {Fault{"NAK", nak}, Fault{"corrupt block", corrupt}, Fault{"split replies", split}}) {
+            Bench pacedBench;
+            Bench fastBench;
+            if (!pacedBench.open(fault.options, image) || !fastBench.open(fault.options, image))
+                return 4;
+            const Run p = runAll({&pacedBench}, readList, true, false);
+            const Run f = runAll({&fastBench}, readList, true, true);
+            const QString name = QStringLiteral("read, %1").arg(QLatin1String(fault.name));
+            report(qPrintable(name + QStringLiteral(", paced")), p, pacedFloorMs(readList));
+            report(qPrintable(name + QStringLiteral(", fast")), f, fastFloorMs(readList));
+            const bool same = p.ok && f.ok && f.blocks == pacedRead.blocks && p.blocks == pacedRead.blocks;
+            std::printf("%-44s %.3f  %s\n", qPrintable(QStringLiteral("fast / paced, %1").arg(QLatin1String(fault.name))),
+                        double(f.elapsedMs) / p.elapsedMs, same ? "identical image" : "IMAGES DIFFER");
+            allMet &= same;
+        }
+    }
+
+    // Three radios at once, each on its own pseudo-terminal with its own engine and link.
+    if (!skipMulti) {
+        Bench three[3];
+        for (Bench &b : three) {
+            if (!b.open(paced, image))
+                return 4;
+        }
+        const std::vector<Bench *> all{&three[0], &three[1], &three[2]};
+        const Run threePaced = runAll(all, readList, true, false);
+        report("read, paced, 3 radios", threePaced, pacedFloorMs(readList));
+        const Run threeFast = runAll(all, readList, true, true);
+        report("read, fast, 3 radios", threeFast, fastFloorMs(readList));
+        allMet &= goal("3 radios / 1 radio, paced read", double(threePaced.elapsedMs) / pacedRead.elapsedMs, 1.15,
+                       threePaced.ok);
+        allMet &= goal("3 radios / 1 radio, fast read", double(threeFast.elapsedMs) / fastRead.elapsedMs, 1.15,
+                       threeFast.ok);
+    }
+
+    const bool allOk = pacedRead.ok && fastRead.ok && pacedWrite.ok && fastWrite.ok;
+    return allOk && allMet ? 0 : 1;
 }

@@ -14,9 +14,9 @@ struct VerbRule
 };
 
 const VerbRule Rules[] = {
-    {"read", 0, true, true, true, false, "read --port PORT -o FILE"},
-    {"write", 1, true, false, false, false, "write --port PORT FILE"},
-    {"verify", 1, true, false, false, false, "verify --port PORT FILE"},
+    {"read", 0, true, true, true, false, "read --port PORT [--port PORT ...] [--fast] -o FILE"},
+    {"write", 1, true, false, false, false, "write --port PORT [--port PORT ...] [--fast] FILE"},
+    {"verify", 1, true, false, false, false, "verify --port PORT [--port PORT ...] [--fast] FILE"},
     {"show", 1, false, false, false, true, "show FILE [--json]"},
     {"export-csv", 1, false, true, false, false, "export-csv FILE [-o CSV]"},
     {"import-csv", 2, false, true, true, false, "import-csv FILE CSV -o OUT"},
@@ -75,9 +75,17 @@ bool parseCliArgs(const QStringList &arguments, CliArgs &args, QString &error)
             args.chinese = true;
         } else if (arg == QLatin1String("--trace")) {
             args.trace = true;
+        } else if (arg == QLatin1String("--fast")) {
+            args.fast = true;
         } else if (is("--port")) {
-            if (!optionValue(arguments, i, arg, QStringLiteral("--port"), args.port, error))
+            QString port;
+            if (!optionValue(arguments, i, arg, QStringLiteral("--port"), port, error))
                 return false;
+            if (args.ports.contains(port)) {
+                error = QStringLiteral("port %1 is given twice").arg(port);
+                return false;
+            }
+            args.ports << port;
         } else if (is("--template")) {
             if (!optionValue(arguments, i, arg, QStringLiteral("--template"), args.templateFile, error))
                 return false;
@@ -110,12 +118,19 @@ bool parseCliArgs(const QStringList &arguments, CliArgs &args, QString &error)
                     .arg(args.verb).arg(rule->files).arg(rule->files == 1 ? "" : "s").arg(args.files.size()).arg(usage);
         return false;
     }
-    if (rule->port && args.port.isEmpty()) {
+    if (rule->port && args.ports.isEmpty()) {
         error = QStringLiteral("%1 needs --port; %2").arg(args.verb, usage);
         return false;
     }
-    if (!rule->port && (!args.port.isEmpty() || args.trace)) {
-        error = QStringLiteral("%1 does not talk to a radio: no --port or --trace; %2").arg(args.verb, usage);
+    if (!rule->port && (!args.ports.isEmpty() || args.trace || args.fast)) {
+        error = QStringLiteral("%1 does not talk to a radio: no --port, --trace or --fast; %2").arg(args.verb, usage);
+        return false;
+    }
+    // Several radios read into one file would overwrite each other.
+    if (args.verb == QLatin1String("read") && args.ports.size() > 1
+        && !args.output.contains(QLatin1String("{port}"))) {
+        error = QStringLiteral("read with several ports needs {port} in the output name, "
+                               "as in -o radio-{port}.ini; %1").arg(usage);
         return false;
     }
     if (rule->outputNeeded && args.output.isEmpty()) {
@@ -149,6 +164,8 @@ QString cliHelpText()
         "  write --port PORT FILE       write the image FILE to the radio\n"
         "  verify --port PORT FILE      read the radio and compare every field with FILE\n"
         "                               (exit 1 and one line per differing field when they differ)\n"
+        "  Several --port options run the radios at once, one engine and port each; read then\n"
+        "  needs {port} in the output name (-o radio-{port}.ini). Exit 0 only when all succeed.\n"
         "  show FILE [--json]           print the channels and settings of an image file\n"
         "  export-csv FILE [-o CSV]     write the channels of FILE as CSV (to stdout without -o)\n"
         "  import-csv FILE CSV -o OUT   put the channels of CSV into FILE and save the result as OUT\n"
@@ -161,6 +178,9 @@ QString cliHelpText()
         "  -o, --output FILE the file to write\n"
         "  --template FILE   the default image to save and write with (else ./RWFdefault.ini, or\n"
         "                    RWFdefault.ini beside kq83-cli, or the installed one)\n"
+        "  --fast            radio commands: take each reply as soon as it is complete (about 2.5\n"
+        "                    times faster); the first wrong reply or time-out falls back to the\n"
+        "                    normal paced transfer from the start\n"
         "  --trace           print the protocol trace on standard error\n"
         "  --json            show: print JSON\n"
         "  --chinese         print: the report in Chinese\n"

@@ -9,7 +9,8 @@ struct CliArgs
 {
     QString verb;          // read, write, verify, show, export-csv, import-csv, print
     QStringList files;     // the verb's file arguments in order
-    QString port;          // --port: a device path or a port number
+    QStringList ports;     // --port, once per radio: a device path or a port number
+    bool fast = false;     // --fast (radio verbs)
     QString output;        // -o / --output
     QString templateFile;  // --template
     bool json = false;     // --json (show)

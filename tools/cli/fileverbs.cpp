@@ -67,7 +67,8 @@ int runImportCsv(const CliArgs &args)
 
     const CsvImportReport report = importChannelsFromFile(csvFile, store, bandLimitsOf(store));
     if (!report.ok) {
-        printError(QStringLiteral("%1: %2").arg(csvFile, report.error));
+        // A file that cannot be read is named by the reason itself; a content error is not.
+        printError(report.error.contains(csvFile) ? report.error : QStringLiteral("%1: %2").arg(csvFile, report.error));
         return ExitFile;
     }
     for (const CsvIssue &issue : report.issues)

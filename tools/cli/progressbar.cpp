@@ -46,6 +46,14 @@ void ProgressBar::setRestarts(int restarts)
     draw();
 }
 
+void ProgressBar::setNote(const QString &note)
+{
+    if (note == m_note)
+        return;
+    m_note = note;
+    draw();
+}
+
 void ProgressBar::draw()
 {
     if (!m_active)
@@ -57,6 +65,8 @@ void ProgressBar::draw()
                        .arg(percent, 3);
     if (m_restarts > 0)
         line += QStringLiteral("  (restarts: %1)").arg(m_restarts);
+    if (!m_note.isEmpty())
+        line += QStringLiteral("  (%1)").arg(m_note);
     std::fputs(line.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     m_drawn = true;

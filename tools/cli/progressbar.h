@@ -21,6 +21,9 @@ public:
     // Shows a restart count beside the bar.
     void setRestarts(int restarts);
 
+    // Shows a note beside the bar ("normal speed" after the fast walk fell back); empty: none.
+    void setNote(const QString &note);
+
     // Clears the bar's line so another line can be printed; the next value redraws it.
     void clearLine();
 
@@ -36,5 +39,6 @@ private:
     int m_maximum = 0;
     int m_value = 0;
     int m_restarts = 0;
+    QString m_note;
     int m_shownPercent = -1;
 };

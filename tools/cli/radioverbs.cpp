@@ -3,8 +3,9 @@
 #include "clioutput.h"
 #include "fixedportlink.h"
 #include "image/imagecodec.h"
-#include "image/imagediff.h"
 #include "image/imagesave.h"
+#include "link/radiocomparison.h"
+#include "multiradio.h"
 #include "radiotransfer.h"
 
 #include <QDir>
@@ -15,7 +16,7 @@ namespace {
 bool portDevice(const CliArgs &args, QString &device)
 {
     QString error;
-    if (!resolvePortArgument(args.port, device, error)) {
+    if (!resolvePortArgument(args.ports.first(), device, error)) {
         printError(error);
         return false;
     }
@@ -63,10 +64,13 @@ int runRead(const CliArgs &args)
                        .arg(args.output, QDir::toNativeSeparators(target.absolutePath())));
         return ExitFile;
     }
+    if (args.ports.size() > 1)
+        return readRadios(args, templ);
     if (!portDevice(args, device))
         return ExitRadio;
 
     RadioTransfer transfer(device, args.trace);
+    transfer.setFast(args.fast);
     ImageList received;
     QString error;
     if (!transfer.read(received, error)) {
@@ -87,10 +91,13 @@ int runWrite(const CliArgs &args)
     QString device;
     if (!linesToWrite(args, lines))
         return ExitFile;
+    if (args.ports.size() > 1)
+        return writeRadios(args, lines);
     if (!portDevice(args, device))
         return ExitRadio;
 
     RadioTransfer transfer(device, args.trace);
+    transfer.setFast(args.fast);
     QString error;
     if (!transfer.write(lines, error)) {
         printError(QStringLiteral("write: ") + error);
@@ -106,10 +113,13 @@ int runVerify(const CliArgs &args)
     QString device;
     if (!linesToWrite(args, lines))
         return ExitFile;
+    if (args.ports.size() > 1)
+        return verifyRadios(args, lines);
     if (!portDevice(args, device))
         return ExitRadio;
 
     RadioTransfer transfer(device, args.trace);
+    transfer.setFast(args.fast);
     ImageList received;
     QString error;
     if (!transfer.read(received, error)) {
@@ -118,11 +128,7 @@ int runVerify(const CliArgs &args)
     }
 
     // The radio as read against what a write of the file puts into it.
-    FieldValueStore radio;
-    FieldValueStore expected;
-    decodeImage(received, radio);
-    decodeImage(lines, expected);
-    const QList<FieldDifference> differences = compareStores(radio, expected);
+    const QList<FieldDifference> differences = compareRadioWithImage(received, lines);
     if (differences.isEmpty()) {
         printStatus(QStringLiteral("the radio on %1 matches %2").arg(device, args.files.at(0)));
         return ExitOk;

@@ -53,9 +53,10 @@ QString categoryOf(const SoakOutcome &outcome)
 }
 
 // Child: one transfer, its result as one line on stdout.
-int runOne(int index, quint64 seed, const QString &dir, const ImageList &templ, bool trace)
+int runOne(int index, quint64 seed, const QString &dir, const ImageList &templ, bool trace, bool fast)
 {
-    const SoakPlan plan = planTransfer(seed, index, readFrameCount(), writeFrameCount(templ));
+    SoakPlan plan = planTransfer(seed, index, readFrameCount(), writeFrameCount(templ));
+    plan.fast = fast;
     QDir().mkpath(dir);
     if (trace)
         std::fprintf(stderr, "transfer %d: %s\n", index, qPrintable(plan.describe()));
@@ -182,7 +183,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption oneOption(QStringLiteral("one"), QStringLiteral("Run transfer I alone."), QStringLiteral("I"));
     const QCommandLineOption traceOption(QStringLiteral("trace"), QStringLiteral("With --one: print the protocol trace."));
     const QCommandLineOption dirOption(QStringLiteral("dir"), QStringLiteral("Folder of the transfer's files (with --one)."), QStringLiteral("DIR"));
-    parser.addOptions({seedOption, jobsOption, templateOption, listOption, keepOption, oneOption, dirOption, traceOption});
+    const QCommandLineOption fastOption(QStringLiteral("fast"), QStringLiteral("Every transfer walks fast (same faults as without)."));
+    parser.addOptions({seedOption, jobsOption, templateOption, listOption, keepOption, oneOption, dirOption, traceOption,
+                       fastOption});
     parser.process(app);
 
     ImageList templ;
@@ -207,7 +210,7 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "kq83-soak: --one needs a transfer number, --seed and --dir\n");
             return 2;
         }
-        return runOne(index, seed, parser.value(dirOption), templ, parser.isSet(traceOption));
+        return runOne(index, seed, parser.value(dirOption), templ, parser.isSet(traceOption), parser.isSet(fastOption));
     }
 
     bool ok = false;
@@ -227,12 +230,16 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "kq83-soak: cannot create a work folder\n");
         return 2;
     }
-    out(QStringLiteral("soak: %1 transfers, seed %2, %3 at a time; repeat with: kq83-soak %1 --seed %2\n")
-            .arg(count).arg(seed).arg(jobs));
+    const QString fastText = parser.isSet(fastOption) ? QStringLiteral(" --fast") : QString();
+    out(QStringLiteral("soak: %1 transfers, seed %2, %3 at a time; repeat with: kq83-soak %1 --seed %2%4\n")
+            .arg(count).arg(seed).arg(jobs).arg(fastText));
 
     QElapsedTimer clock;
     clock.start();
-    SoakRunner runner(count, seed, jobs, {QStringLiteral("--template"), templateFile}, templ, root.path());
+    QStringList childArgs{QStringLiteral("--template"), templateFile};
+    if (parser.isSet(fastOption))
+        childArgs << QStringLiteral("--fast");
+    SoakRunner runner(count, seed, jobs, childArgs, templ, root.path());
     QTimer::singleShot(0, &runner, &SoakRunner::start);
     app.exec();
 

@@ -28,6 +28,8 @@ QString SoakPlan::describe() const
     text += faults.isEmpty() ? QStringLiteral("no fault") : faults.join(QStringLiteral(", "));
     if (radio.wirePacing)
         text += QStringLiteral(" (wire pacing)");
+    if (fast)
+        text += QStringLiteral(" (fast walk)");
     return text;
 }
 

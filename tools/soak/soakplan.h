@@ -17,6 +17,7 @@ struct SoakPlan
     bool outputExists = false; // read: an older output file is there before the transfer
     quint64 imageSeed = 0;   // content of the radio's memory and the file written
     QStringList faults;      // the faults as short texts, for the log
+    bool fast = false;       // the engine's fast walk (kq83-soak --fast), not drawn from the seed
 
     // "read: split 5/40 ms, silent after frame 57" or "write: no fault".
     QString describe() const;

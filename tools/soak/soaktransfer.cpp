@@ -158,6 +158,7 @@ SoakOutcome runSoakTransfer(const SoakPlan &plan, const ImageList &templ, const 
     RWfrq engine;
     engine.setLanguage('e');
     engine.slotSetCompNum(1);
+    engine.setFastMode(plan.fast);
     QList<QString> blocks;
     bool delivered = false;
     TransferResult ending;
@@ -184,7 +185,7 @@ SoakOutcome runSoakTransfer(const SoakPlan &plan, const ImageList &templ, const 
         loop.quit();
     });
     watchdog.start(StuckAfterMs);
-    startTransfer(engine, steps, !plan.write);
+    startTransfer(engine, steps, readOrWrite(!plan.write));
     if (engine.rwMode() != 0)
         loop.exec();
     if (result.stuck) {
