@@ -3,14 +3,20 @@
 #include "guitestsupport.h"
 
 #include "editors/channeltab.h"
+#include "editors/dtmftab.h"
 #include "editors/editorstate.h"
 #include "editors/fmtab.h"
 #include "editors/modeltab.h"
+#include "editors/settingsregion.h"
+#include "editors/settingstab.h"
 #include "editors/userquestions.h"
 #include "image/channelrecord.h"
+#include "image/charactersets.h"
 #include "image/fieldvaluestore.h"
+#include "image/settingnames.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -122,6 +128,49 @@ private slots:
         const ChannelRecord six = ChannelRecord::fromStore(store, 6);
         QCOMPARE(six.rxFrequency, QStringLiteral("136.00000"));
         QCOMPARE(six.name, QStringLiteral("CH 006"));
+    }
+
+    // The settings region finds the widget of every one of the 33 settings on the settings,
+    // DTMF and FM tabs by the setting table's names, each with as many options as the table
+    // (so the save path, which works from the table alone, stores what the tabs store), and
+    // stores every value as the save path's conversion does, a value no option shows kept.
+    void settingsRegionMatchesTheSavePath()
+    {
+        FieldValueStore store;
+        EditorState state;
+        SettingsTab settings;
+        DtmfTab dtmf;
+        FmTab fm;
+        const QList<QWidget *> pages{&settings, &dtmf, &fm};
+        for (int i = 0; i < Settings::Count; ++i) {
+            QObject *widget = nullptr;
+            for (QWidget *page : pages)
+                widget = widget ? widget : page->findChild<QObject *>(Settings::widgetName(i));
+            QVERIFY2(widget, qPrintable(Settings::widgetName(i)));
+            if (i == Settings::RadioBanIndex) {
+                QVERIFY(qobject_cast<QCheckBox *>(widget));
+                continue;
+            }
+            auto *combo = qobject_cast<QComboBox *>(widget);
+            QVERIFY2(combo, qPrintable(Settings::widgetName(i)));
+            QCOMPARE(combo->count(), Settings::options(i).size());
+        }
+
+        SettingsRegion region(pages, state, store);
+        QStringList stored;
+        for (int i = 0; i < Settings::Count; ++i) {
+            // Cycle through in-range numbers, one past the last option, and one no number at all.
+            const int count = qMax(2, Settings::options(i).size());
+            const QString value = i % 7 == 3 ? hexByteText(count) : i % 11 == 5 ? QStringLiteral("ZZ") : hexByteText(i % count);
+            stored << value;
+            store.setValue(Slots::setting(2000 + i), value);
+        }
+        region.showFromStore();
+        for (int i = 0; i < Settings::Count; ++i)
+            store.setValue(Slots::setting(2000 + i), QString());
+        region.storeIntoStore();
+        for (int i = 0; i < Settings::Count; ++i)
+            QCOMPARE(store.value(Slots::setting(2000 + i)), Settings::encodedValue(i, stored.at(i)));
     }
 
     // The FM tab normalises its cells into the store and shows the store again.
