@@ -2,7 +2,6 @@
 
 #include "editors/editorstate.h"
 #include "image/charactersets.h"
-#include "image/fieldcodec.h"
 #include "image/fieldvaluestore.h"
 #include "image/settingnames.h"
 
@@ -44,11 +43,12 @@ void SettingsRegion::showFromStore()
         m_unlistedSettings.append(QString());
         if (i == Settings::RadioBanIndex) {
             // Stored inverted: 0 means the receiver is disabled while the FM radio plays.
-            m_receiverBan->setChecked(hexValue(value, 0) == 0);
+            m_receiverBan->setChecked(Settings::radioBanChecked(value));
             continue;
         }
-        // An empty slot (block never read) selects the first option.
-        const int index = hexValue(value, 0);
+        // The setting table says which option a value selects (an empty slot, block never
+        // read, selects the first); its option lists are as long as the boxes'.
+        const int index = Settings::comboIndex(i, value);
         QComboBox *combo = combos.at(i);
         if (index >= 0 && index < combo->count()) {
             combo->setCurrentIndex(index);
