@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "app/accessibility.h"
 #include "app/appresources.h"
 #include "app/qtdialogtranslation.h"
 #include "app/settingsfile.h"
@@ -110,6 +111,9 @@ MainWindow::MainWindow(QWidget *parent, UserQuestions *questions)
         editors->commitPendingEntry();
         editors->storeAllIntoStore();
     });
+
+    // 15. Names for screen readers, keyboard paths, spoken tables and transfers.
+    installAccessibility(this, &m_engine);
 }
 
 MainWindow::~MainWindow()
@@ -214,6 +218,7 @@ void MainWindow::retextWindow(bool english)
 void MainWindow::finishLanguageSwitch(QChar letter)
 {
     m_radioCommands->setLanguage(letter);
+    retextAccessibility(this);
     m_state.language = letter;
     setWindowTitle(kWindowTitle);
 }

@@ -992,6 +992,227 @@ range, please modify!</translation>
     </message>
 </context>
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>%1 起始</source>
+        <translation>%1 start</translation>
+    </message>
+    <message>
+        <source>%1 结束</source>
+        <translation>%1 end</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>0 到 9</source>
+        <translation>0 to 9</translation>
+    </message>
+    <message>
+        <source>8 个存储器，每个最多 16 个字符：0-9、A-D、* 和 #</source>
+        <translation>8 memories, each up to 16 characters: 0-9, A-D, * and #</translation>
+    </message>
+    <message>
+        <source>上下键选择信道，回车编辑，菜单键或 Shift+F10 打开信道操作</source>
+        <translation>Up and Down choose a channel, Enter edits it, the menu key or Shift+F10 opens the channel actions</translation>
+    </message>
+    <message>
+        <source>信道表</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>兆赫，0.05 兆赫步进；差频方向为正或负时可编辑</source>
+        <translation>MHz, in 0.05 MHz steps; editable when the direction is Plus or Minus</translation>
+    </message>
+    <message>
+        <source>兆赫，整数；按“改频”解锁</source>
+        <translation>MHz, whole number; press Change to unlock</translation>
+    </message>
+    <message>
+        <source>兆赫，来自机型信息，只读</source>
+        <translation>MHz, from the model information, read-only</translation>
+    </message>
+    <message>
+        <source>全频频率和 25 个收音机信道，兆赫，65.0 到 108.0</source>
+        <translation>free-tuning frequency and 25 FM channels, MHz, 65.0 to 108.0</translation>
+    </message>
+    <message>
+        <source>删除此信道，后面的信道上移</source>
+        <translation>deletes this channel, the following channels move up</translation>
+    </message>
+    <message>
+        <source>勾选后可直接输入发射频率</source>
+        <translation>when ticked, the transmit frequency is typed in directly</translation>
+    </message>
+    <message>
+        <source>勾选建立信道，取消勾选清空信道</source>
+        <translation>ticked creates the channel, unticked empties it</translation>
+    </message>
+    <message>
+        <source>千赫</source>
+        <translation>kHz</translation>
+    </message>
+    <message>
+        <source>发射亚音：CTCSS 赫兹或 DCS 码，OFF 为不用</source>
+        <translation>transmit tone: CTCSS in Hz or DCS code, OFF for none</translation>
+    </message>
+    <message>
+        <source>在此插入空信道，后面的信道下移</source>
+        <translation>inserts an empty channel here, the following channels move down</translation>
+    </message>
+    <message>
+        <source>接收亚音：CTCSS 赫兹或 DCS 码，OFF 为不用</source>
+        <translation>receive tone: CTCSS in Hz or DCS code, OFF for none</translation>
+    </message>
+    <message>
+        <source>收音机信道表</source>
+        <translation>FM channels</translation>
+    </message>
+    <message>
+        <source>显示信道名称</source>
+        <translation>shows the channel name</translation>
+    </message>
+    <message>
+        <source>最多 10 个字符：0-9 和 A-D</source>
+        <translation>up to 10 characters: 0-9 and A-D</translation>
+    </message>
+    <message>
+        <source>最多 16 个字符：0-9、A-D、* 和 #</source>
+        <translation>up to 16 characters: 0-9, A-D, * and #</translation>
+    </message>
+    <message>
+        <source>最多 3 位数字</source>
+        <translation>up to 3 digits</translation>
+    </message>
+    <message>
+        <source>最多 6 个字符</source>
+        <translation>up to 6 characters</translation>
+    </message>
+    <message>
+        <source>最多 7 个字符：大写字母、数字、空格和 @&gt;=&lt;;:?</source>
+        <translation>up to 7 characters: capital letters, digits, space and @&gt;=&lt;;:?</translation>
+    </message>
+    <message>
+        <source>检查并锁定频段范围</source>
+        <translation>checks the band limits and locks them</translation>
+    </message>
+    <message>
+        <source>正在编辑的信道，只读</source>
+        <translation>the channel being edited, read-only</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>自动拨号存储器表</source>
+        <translation>Auto-dial memories</translation>
+    </message>
+    <message>
+        <source>输入改频密码后可修改频段范围</source>
+        <translation>asks for the frequency change password, then the band limits can be changed</translation>
+    </message>
+    <message>
+        <source>选择上一个信道</source>
+        <translation>selects the channel above</translation>
+    </message>
+    <message>
+        <source>选择下一个信道</source>
+        <translation>selects the channel below</translation>
+    </message>
+    <message>
+        <source>兆赫，%1–%2 或 %3–%4，步进 5 或 6.25 千赫</source>
+        <translation>MHz, %1–%2 or %3–%4, on the 5 or 6.25 kHz grid</translation>
+    </message>
+    <message>
+        <source>；勾选“分开信道”后可编辑</source>
+        <translation>; editable when Separate TX is ticked</translation>
+    </message>
+    <message>
+        <source>收音机信道 %1</source>
+        <translation>FM channel %1</translation>
+    </message>
+    <message>
+        <source>自动拨号存储器 %1</source>
+        <translation>Auto-dial memory %1</translation>
+    </message>
+    <message>
+        <source>兆赫，65.0 到 108.0，空为不用</source>
+        <translation>MHz, 65.0 to 108.0, empty for none</translation>
+    </message>
+</context>
+<context>
+    <name>TableAnnouncer</name>
+    <message>
+        <source>%1：%2 兆赫</source>
+        <translation>%1: %2 MHz</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1：空</source>
+        <translation>%1: empty</translation>
+    </message>
+    <message>
+        <source>信道 %1：%2 兆赫</source>
+        <translation>Channel %1: %2 MHz</translation>
+    </message>
+    <message>
+        <source>信道 %1：%2 兆赫，%3</source>
+        <translation>Channel %1: %2 MHz, %3</translation>
+    </message>
+    <message>
+        <source>信道 %1：空</source>
+        <translation>Channel %1: empty</translation>
+    </message>
+    <message>
+        <source>收音机信道 %1</source>
+        <translation>FM channel %1</translation>
+    </message>
+    <message>
+        <source>自动拨号存储器 %1</source>
+        <translation>Auto-dial memory %1</translation>
+    </message>
+</context>
+<context>
+    <name>TransferAnnouncer</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>传输状态</source>
+        <translation>Transfer status</translation>
+    </message>
+    <message>
+        <source>传输状态：%1</source>
+        <translation>Transfer status: %1</translation>
+    </message>
+    <message>
+        <source>传输进度</source>
+        <translation>Transfer progress</translation>
+    </message>
+    <message>
+        <source>写频进度</source>
+        <translation>Write progress</translation>
+    </message>
+    <message>
+        <source>读频进度</source>
+        <translation>Read progress</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Done</translation>
+    </message>
+</context>
+<context>
     <name>CompareDialog</name>
     <message>
         <source>与电台比较</source>

@@ -3,6 +3,7 @@
 #include "link/chiocecmps.h"
 #include "link/rwfrq.h"
 #include "link/rwfrqdlg.h"
+#include "link/transferannouncer.h"
 
 #include <QIcon>
 #include <QMessageBox>
@@ -15,6 +16,8 @@ TransferDisplay::TransferDisplay(RWfrq *engine, QWidget *window)
     , m_chooser(new ChioceCmps(window))
     , m_sink(&TransferDisplay::showMessageBox)
 {
+    // Connected first, so the outcome is announced while the dialog is still shown.
+    new TransferAnnouncer(engine, m_dialog, this);
     // Progress dialog follows the engine.
     connect(engine, &RWfrq::sigShowProgress, this, [this](int mode, int repeats, int errors, int maximum) {
         m_dialog->setupRW(mode, repeats, errors, maximum);
