@@ -6,7 +6,7 @@
 #include "editors/channeldragdrop.h"
 #include "editors/channeltableactions.h"
 #include "editors/documenthistory.h"
-#include "editors/frequencyrules.h"
+#include "image/frequencyrules.h"
 #include "image/fieldvaluestore.h"
 
 #include <QAction>

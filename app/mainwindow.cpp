@@ -6,75 +6,84 @@
 #include "app/documentediting.h"
 #include "app/qtdialogtranslation.h"
 #include "app/settingsfile.h"
-#include "editors/numberedtable.h"
-#include "editors/tonelists.h"
+#include "editors/channeltab.h"
+#include "editors/dtmftab.h"
+#include "editors/editortabs.h"
+#include "editors/fmtab.h"
+#include "editors/modeltab.h"
+#include "editors/settingstab.h"
+#include "editors/userquestions.h"
+#include "files/csvcommands.h"
+#include "files/filecommands.h"
 #include "files/fileproblem.h"
 #include "files/imagefile.h"
 #include "image/fieldvaluestore.h"
 #include "image/imagecodec.h"
+#include "link/radiocommands.h"
+#include "link/transferextras.h"
 #include "print/printcommands.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QHeaderView>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
-#include <QRegExp>
-#include <QRegExpValidator>
 
 namespace {
 const QString kSettingsFile = QStringLiteral("./SYS_CONFIG.ini");
 const QString kEnglishFile = QStringLiteral("./english.qm");
 const QString kWindowTitle = QStringLiteral("KQ83_V1.01");
-const QString kDefaultPassword = QStringLiteral("480317");
-
-const char *const kCellEditorStyle = "QLineEdit{border-width:0;border-style:outset}";
-
-// Characters a channel name may hold, and those of the boot message. In the second class
-// ")-_" and "+-/" are ranges of the classic regular-expression syntax.
-const QString kChannelNamePattern = QStringLiteral("([0123456789QWERTYUIOPLKJHGFDSAZXCVBNM@>=<;: ?]{0,7})");
-const QString kBootMessagePattern = QStringLiteral(
-    "([0123456789QWERTYUIOPLKJHGFDSAZXCVBNMqwertyuioplkjhgfdsazxcvbnm!@#$%^&*()-_*+-/.,.<>]{0,6})");
-
-// Rows of the channel table, the FM table and the auto-dial table below their header row.
-constexpr int kChannelRows = 128;
-constexpr int kFmRows = 26;
-constexpr int kAutoDialRows = 8;
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent)
+MainWindow::MainWindow(QWidget *parent, UserQuestions *questions)
     : QMainWindow(parent)
     , m_ui(new Ui::MainWindow)
+    , m_ownQuestions(questions ? nullptr : new UserQuestions)
+    , m_questions(questions ? questions : m_ownQuestions.get())
 {
     // 1. Widget set, empty lists, empty password. (The radio link's engine joins here.)
     registerAppResources();
     m_imageList.clear();
-    m_password.clear();
+    m_state.password.clear();
 
     // 2. All widgets with their Chinese texts; tab 1 current; handlers connected by name.
+    //    Each tab builds its own form; the tabs, the store and the commands are wired here.
     m_ui->setupUi(this);
     // A language switch renames the options: every combo box fits its longest option each
     // time its options change, not only as they were when it was first shown.
     for (QComboBox *combo : findChildren<QComboBox *>())
         combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    const TabSet tabs{m_ui->tab_5, m_ui->tab, m_ui->tab_4, m_ui->tab_3, m_ui->tab_6};
+    m_editors = std::make_unique<EditorTabs>(this, tabs, m_state, fieldStore());
+    tabs.model->setQuestions(m_questions);
+    connect(tabs.model, &ModelTab::bandLimitsChanged, tabs.channels, &ChannelTab::showBandLimits);
+    m_fileCommands = new FileCommands(*m_editors, *m_questions, this);
+    m_csvCommands = new CsvCommands(*m_editors, *m_questions, this);
 
     // 3. The three numbered tables with Chinese headers, then an empty channel editor.
-    setupTables();
-    fillToneCombos();
-    resetChannelEditor();
+    tabs.channels->setUpTable();
+    tabs.fm->setUpTable();
+    tabs.dtmf->setUpTable();
+    tabs.channels->clear();
 
-    // 4. The engine's completion signals and its progress display.
-    connectRadioLink();
+    // 4. The engine's completion signals and its progress display; Fast transfer and Compare
+    //    with Radio, which compares the radio with the image a write would send.
+    m_radioCommands = new RadioCommands(m_engine, *m_editors, this);
+    RadioCommands *radio = m_radioCommands;
+    new TransferExtras(&m_engine, m_ui->actionFastTransfer, m_ui->actionCompareRadio, this,
+                       [radio] { return radio->editorImage(); });
 
     // 5. and 6. Validators, length limits, disabled fields, cell editors of the tables.
-    setupInputLimits();
-    installTableCellEditors();
+    tabs.channels->setUpInputLimits();
+    tabs.settings->setUpInputLimits();
+    tabs.dtmf->setUpInputLimits();
+    tabs.model->setUpInputLimits();
+    tabs.dtmf->installCellEditors();
+    tabs.fm->installCellEditors();
 
     // 7. Flags at rest, lists empty.
-    m_fillingEditors = false;
+    m_state.filling = false;
     m_selectingTab = false;
     m_imageList.clear();
 
@@ -83,22 +92,26 @@ MainWindow::MainWindow(QWidget *parent)
     decodeImage(m_imageList, fieldStore());
 
     // 9. and 10. Defaults, then the settings file.
-    m_language = QLatin1Char('c');
-    m_password = kDefaultPassword;
+    m_state.language = QLatin1Char('c');
+    m_state.password = defaultPassword();
     loadSettings();
 
     // 11. Interface language (the first run follows the system).
     applyStartLanguage();
 
     // 12. and 13. Editors from the store; lists empty again.
-    fillEditorsFromStore();
+    m_editors->showAllFromStore();
     m_imageList.clear();
 
     // 14. Channel 1 (row 0 is the header row).
-    m_ui->chMsgtableWidget->selectRow(1);
+    tabs.channels->selectRow(1);
 
     // File menu Print…, Print Preview and Export PDF.
-    new PrintCommands(this, [this] { commitPendingEntry(); encodeEditorsToStore(); });
+    EditorTabs *editors = m_editors.get();
+    new PrintCommands(this, [editors] {
+        editors->commitPendingEntry();
+        editors->storeAllIntoStore();
+    });
 
     // 15. Names for screen readers, keyboard paths, spoken tables and transfers.
     installAccessibility(this, &m_engine);
@@ -109,106 +122,20 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // The commands and tabs refer to each other; the tabs go with the widget set.
     delete m_ui;
 }
 
-void MainWindow::setupTables()
+TransferDisplay *MainWindow::transferDisplay() const
 {
-    QTableWidget *channels = m_ui->chMsgtableWidget;
-    buildNumberedTable(channels, kChannelRows,
-                       {QStringLiteral("接收频率[MHZ]"), QStringLiteral("信道名称")}, 1);
-    channels->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    channels->setSelectionBehavior(QAbstractItemView::SelectRows);
-    channels->setColumnWidth(0, 32);
-    channels->setColumnWidth(1, 150);
-    channels->horizontalHeader()->setStretchLastSection(true);
-    channels->setRowHeight(0, 25);
-
-    QTableWidget *fm = m_ui->radiotableWidget;
-    buildNumberedTable(fm, kFmRows, {QStringLiteral("频率[MHZ]")}, 0);
-    fm->setColumnWidth(0, 120);
-    fm->horizontalHeader()->setStretchLastSection(true);
-
-    QTableWidget *autoDial = m_ui->autoCalltableWidget;
-    buildNumberedTable(autoDial, kAutoDialRows, {QStringLiteral("存储值")}, 1);
-    autoDial->setSelectionBehavior(QAbstractItemView::SelectItems);
-    autoDial->setRowHeight(0, 25);
-    autoDial->setColumnWidth(0, 90);
-    autoDial->horizontalHeader()->setStretchLastSection(true);
-    // All eight memories stay in view without scrolling.
-    int autoDialHeight = 2 * autoDial->frameWidth();
-    for (int row = 0; row < autoDial->rowCount(); ++row) {
-        if (row > 0)
-            autoDial->setRowHeight(row, 25);
-        autoDialHeight += autoDial->rowHeight(row);
-    }
-    autoDial->setFixedHeight(autoDialHeight);
-    autoDial->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-
-    setTableHeaders(false);
-}
-
-void MainWindow::fillToneCombos()
-{
-    // The tone texts are the same in both languages, so the lists are built once.
-    for (QComboBox *combo : {m_ui->QTDQTdeccomboBox, m_ui->QTDQTcodecomboBox}) {
-        combo->clear();
-        combo->addItems(toneList());
-    }
-}
-
-void MainWindow::setupInputLimits()
-{
-    auto *nameValidator = new QRegExpValidator(QRegExp(kChannelNamePattern, Qt::CaseSensitive), this);
-    m_ui->chNamelineEdit->setValidator(nameValidator);
-    auto *bootValidator = new QRegExpValidator(QRegExp(kBootMessagePattern, Qt::CaseSensitive), this);
-    m_ui->bootMsglineEdit->setValidator(bootValidator);
-
-    m_ui->emiFrqlineEdit->setEnabled(false);
-    m_ui->difStepemiFrqlineEdit->setEnabled(false);
-
-    const std::pair<QLineEdit *, int> limits[] = {
-        {m_ui->recFrqlineEdit, 9},       {m_ui->emiFrqlineEdit, 9},
-        {m_ui->chNamelineEdit, 7},       {m_ui->bootMsglineEdit, 6},
-        {m_ui->PPTIDstaCodelineEdit, 16}, {m_ui->PPTIDendCodelineEdit, 16},
-        {m_ui->IDcodelineEdit, 3},       {m_ui->halCodelineEdit, 10},
-        {m_ui->remCodelineEdit, 10},     {m_ui->AbandStalineEdit, 3},
-        {m_ui->AbandEndlineEdit, 3},     {m_ui->BbandStalineEdit, 3},
-        {m_ui->BbandEndlineEdit, 3},     {m_ui->difStepemiFrqlineEdit, 5},
-    };
-    for (const auto &limit : limits)
-        limit.first->setMaxLength(limit.second);
-}
-
-void MainWindow::installTableCellEditors()
-{
-    // One borderless line edit in column 1 of every row below the header row.
-    // The DTMF and FM editors connect their typing filters to these line edits.
-    const std::pair<QTableWidget *, int> tables[] = {
-        {m_ui->autoCalltableWidget, 16},
-        {m_ui->radiotableWidget, 5},
-    };
-    for (const auto &table : tables) {
-        for (int row = 1; row < table.first->rowCount(); ++row) {
-            auto *edit = new QLineEdit;
-            edit->setMaxLength(table.second);
-            edit->setStyleSheet(QLatin1String(kCellEditorStyle));
-            table.first->setCellWidget(row, 1, edit);
-            if (table.first == m_ui->radiotableWidget) {
-                connect(edit, &QLineEdit::textChanged, this, &MainWindow::slotRadioTabEditTextChang);
-                connect(edit, &QLineEdit::editingFinished, this, &MainWindow::slotRadioTabEditFinish);
-            } else {
-                connect(edit, &QLineEdit::textChanged, this, &MainWindow::slotAutoCallTabEditTextChang);
-            }
-        }
-    }
+    return m_radioCommands->display();
 }
 
 void MainWindow::loadSettings()
 {
     AppSettings settings;
-    settings.language = m_language;
-    settings.password = m_password;
+    settings.language = m_state.language;
+    settings.password = m_state.password;
     settings.port = quint16(m_engine.compNum());
     if (!loadSettingsFile(kSettingsFile, settings)) {
         // The text carries both languages: the interface language is not known yet.
@@ -217,16 +144,16 @@ void MainWindow::loadSettings()
                                              "restore the default configuration!"));
         return;
     }
-    m_language = settings.language;
-    m_password = settings.password;
+    m_state.language = settings.language;
+    m_state.password = settings.password;
     m_engine.slotSetCompNum(settings.port);
 }
 
 void MainWindow::saveSettings()
 {
     AppSettings settings;
-    settings.language = m_language;
-    settings.password = m_password;
+    settings.language = m_state.language;
+    settings.password = m_state.password;
     // The engine's port: the preferred one, or after a transfer the port last tried.
     settings.port = quint16(m_engine.compNum());
     // A read-only folder holding a writable file is rewritten in place. A file that cannot be
@@ -235,7 +162,7 @@ void MainWindow::saveSettings()
     if (saveSettingsFile(kSettingsFile, settings, &error) || m_settingsProblemShown)
         return;
     m_settingsProblemShown = true;
-    const bool english = m_language.toUpper() == QLatin1Char('E');
+    const bool english = m_state.isEnglish();
     const QString name = QDir::toNativeSeparators(QFileInfo(kSettingsFile).absoluteFilePath());
     const QString reason = fileProblemReason(kSettingsFile, error, !english);
     if (english) {
@@ -252,7 +179,7 @@ void MainWindow::saveSettings()
 
 void MainWindow::applyStartLanguage()
 {
-    if (resolveStartLanguage(m_language, QLocale::system()) == QLatin1Char('E'))
+    if (resolveStartLanguage(m_state.language, QLocale::system()) == QLatin1Char('E'))
         on_action_E_triggered();
     else
         on_action_C_triggered();
@@ -262,8 +189,7 @@ void MainWindow::on_action_C_triggered()
 {
     m_english.remove();
     setQtDialogsChinese(true);
-    retextWindow();
-    setTableHeaders(false);
+    retextWindow(false);
     finishLanguageSwitch(QLatin1Char('c'));
 }
 
@@ -272,43 +198,32 @@ void MainWindow::on_action_E_triggered()
     // Without "./english.qm" the source texts stay; the table headers are English all the same.
     m_english.install(kEnglishFile);
     setQtDialogsChinese(false);
-    retextWindow();
-    setTableHeaders(true);
+    retextWindow(true);
     finishLanguageSwitch(QLatin1Char('e'));
 }
 
-void MainWindow::retextWindow()
+void MainWindow::retextWindow(bool english)
 {
     // Re-texting changes only texts: option lists keep their entries and current indexes,
     // and editor contents (line edits, table cells, check boxes) are not touched, so the
     // values the user is editing survive a switch. The editor-fill flag keeps the editors'
     // handlers quiet meanwhile.
-    const bool wasFilling = m_fillingEditors;
-    m_fillingEditors = true;
+    const bool wasFilling = m_state.filling;
+    m_state.filling = true;
     m_ui->retranslateUi(this);
-    m_ui->prmMsglabel->clear();
-    m_fillingEditors = wasFilling;
-}
-
-void MainWindow::setTableHeaders(bool english)
-{
-    const auto pick = [english](const char *chinese, const char *englishText) {
-        return english ? QString::fromLatin1(englishText) : QString::fromUtf8(chinese);
-    };
-    setTableLabelText(m_ui->chMsgtableWidget, 0, 1, pick("接收频率[MHZ]", "RecFreq[MHZ]"));
-    setTableLabelText(m_ui->chMsgtableWidget, 0, 2, pick("信道名称", "ChannelName"));
-    setTableLabelText(m_ui->autoCalltableWidget, 0, 0, pick("存储器", "Memory"));
-    setTableLabelText(m_ui->autoCalltableWidget, 0, 1, pick("存储值", "Value"));
-    setTableLabelText(m_ui->radiotableWidget, 0, 0, pick("收音机信道", "RadioChannel"));
-    setTableLabelText(m_ui->radiotableWidget, 0, 1, pick("频率[MHZ]", "Freq[MHZ]"));
-    setTableLabelText(m_ui->radiotableWidget, 1, 0, pick("全频频率", "FullFreq"));
+    m_ui->tab_5->retranslate(english);
+    m_ui->tab->retranslate(english);
+    m_ui->tab_4->retranslate(english);
+    m_ui->tab_3->retranslate(english);
+    m_ui->tab_6->retranslate(english);
+    m_state.filling = wasFilling;
 }
 
 void MainWindow::finishLanguageSwitch(QChar letter)
 {
-    setLinkLanguage(letter);
+    m_radioCommands->setLanguage(letter);
     retextAccessibility(this);
-    m_language = letter;
+    m_state.language = letter;
     setWindowTitle(kWindowTitle);
     if (m_editing)
         m_editing->retranslate();
@@ -328,6 +243,53 @@ void MainWindow::on_action_triggered()
         }
     }
     m_selectingTab = false;
+}
+
+void MainWindow::on_action_N_triggered()
+{
+    if (!m_editing->mayDiscardChanges())
+        return;
+    m_fileCommands->newImage();
+}
+
+void MainWindow::on_action_O_triggered()
+{
+    if (!m_editing->mayDiscardChanges())
+        return;
+    m_fileCommands->openImage();
+}
+
+void MainWindow::on_action_A_triggered()
+{
+    m_fileCommands->saveImageAs();
+}
+
+void MainWindow::on_actionImportChannels_triggered()
+{
+    m_csvCommands->importChannels();
+}
+
+void MainWindow::on_actionExportChannels_triggered()
+{
+    m_csvCommands->exportChannels();
+}
+
+void MainWindow::on_action_R_triggered()
+{
+    // A transfer under way is left alone without a question.
+    if (m_engine.rwMode() == 0 && !m_editing->mayDiscardChanges())
+        return;
+    m_radioCommands->read();
+}
+
+void MainWindow::on_action_W_triggered()
+{
+    m_radioCommands->write();
+}
+
+void MainWindow::on_action_P_triggered()
+{
+    m_radioCommands->choosePort();
 }
 
 void MainWindow::on_action_Q_triggered()

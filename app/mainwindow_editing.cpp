@@ -1,39 +1,63 @@
 // The main window's part in editing the image as a document: what the undo history, the
 // channel clipboard, the unsaved-changes question, Recent Files and file drops need of the
-// window's editors and commands.
+// tabs and the commands.
 
 #include "app/mainwindow.h"
-#include "ui_mainwindow.h"
 
 #include "app/documentediting.h"
-#include "editors/frequencyrules.h"
+#include "editors/channeltab.h"
+#include "editors/editortabs.h"
+#include "editors/userquestions.h"
+#include "files/csvcommands.h"
+#include "files/filecommands.h"
 #include "image/fieldvaluestore.h"
+#include "image/frequencyrules.h"
+#include "link/transferoutcome.h"
 
 void MainWindow::setUpEditing()
 {
+    EditorTabs *editors = m_editors.get();
     DocumentEditing::Hooks hooks;
-    hooks.encodeEditors = [this] { encodeEditorsToStore(); };
-    hooks.fillEditors = [this] { fillEditorsFromStore(); };
-    hooks.finishEntry = [this] { commitPendingEntry(); };
-    hooks.refreshChannels = [this] {
-        refreshChannelTable();
-        on_chMsgtableWidget_itemSelectionChanged();
+    hooks.encodeEditors = [editors] { editors->storeAllIntoStore(); };
+    hooks.fillEditors = [editors] {
+        editors->showAllFromStore();
+        editors->channels().refresh();
     };
-    hooks.bands = [this] {
-        return BandLimits::fromTexts(m_ui->AchStalineEdit->text(), m_ui->AchEndlineEdit->text(),
-                                     m_ui->BchStalineEdit->text(), m_ui->BchEndlineEdit->text());
+    hooks.finishEntry = [editors] { editors->commitPendingEntry(); };
+    hooks.refreshChannels = [editors] {
+        editors->channels().showFromStore();
+        editors->channels().showCurrentRow();
     };
-    hooks.saveAs = [this] { on_action_A_triggered(); };
-    hooks.openImage = [this](const QString &fileName) { openImageFile(fileName); };
-    hooks.importCsv = [this](const QString &fileName) { importChannelsFile(fileName); };
-    hooks.showReport = [this](const QString &title, const QString &summary, const QStringList &lines) {
-        showImportReport(title, summary, lines);
+    hooks.bands = [editors] { return editors->channels().bandLimits(); };
+    FileCommands *files = m_fileCommands;
+    CsvCommands *csv = m_csvCommands;
+    hooks.saveAs = [files] { files->saveImageAs(); };
+    hooks.openImage = [files](const QString &fileName) { files->openImageFile(fileName); };
+    hooks.importCsv = [csv](const QString &fileName) { csv->importChannelsFile(fileName); };
+    UserQuestions *questions = m_questions;
+    hooks.showReport = [this, questions](const QString &title, const QString &summary, const QStringList &lines) {
+        questions->showImportReport(this, title, summary, lines);
     };
     m_editing = new DocumentEditing(this, fieldStore(), hooks);
+    DocumentEditing *editing = m_editing;
 
-    // A successful write leaves nothing unsaved.
-    connect(&m_engine, &RWfrq::sigTransferEnded, m_editing, [this](const TransferResult &result) {
+    // New and Open start a fresh history; Open and Save As name a recent file.
+    connect(files, &FileCommands::imageLoaded, editing, [editing](const QString &fileName) {
+        if (fileName.isEmpty())
+            editing->documentReplaced();
+        else
+            editing->imageFileOpened(fileName);
+    });
+    connect(files, &FileCommands::imageSaved, editing, &DocumentEditing::imageFileSaved);
+    // A read loads the radio's memory (a fresh history); a successful write leaves nothing
+    // unsaved. Connected after the radio commands, so the editors hold the read already.
+    RWfrq *engine = &m_engine;
+    connect(engine, &RWfrq::sigFinishRWF, editing, [engine, editing](QList<QString> &) {
+        if (engine->rwMode() == 2)
+            editing->documentReplaced();
+    });
+    connect(engine, &RWfrq::sigTransferEnded, editing, [editing](const TransferResult &result) {
         if (result.ok() && result.mode == 1)
-            m_editing->documentWritten();
+            editing->documentWritten();
     });
 }

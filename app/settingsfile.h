@@ -7,11 +7,17 @@
 #include <QString>
 #include <QStringList>
 
+// The frequency change password before the user sets one.
+inline QString defaultPassword()
+{
+    return QStringLiteral("480317");
+}
+
 // The three settings the program remembers, with their defaults before the file is read.
 struct AppSettings
 {
     QChar language = QLatin1Char('c');           // 'c' Chinese, 'e' English, 's' follow the system
-    QString password = QStringLiteral("480317"); // frequency change password
+    QString password = defaultPassword();        // frequency change password
     quint16 port = 1;                            // preferred serial port number
 };
 

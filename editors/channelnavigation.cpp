@@ -1,15 +1,15 @@
 // The channel buttons below the detail editor: previous, next, insert and delete.
 
-#include "app/mainwindow.h"
-#include "ui_mainwindow.h"
+#include "editors/channeltab.h"
+#include "ui_channeltab.h"
 
-#include "editors/channelmoves.h"
-#include "editors/channelwidgets.h"
+#include "editors/channelrows.h"
+#include "image/channelmoves.h"
 #include "image/fieldvaluestore.h"
 
-using namespace ChannelEditor;
+using namespace ChannelRows;
 
-void MainWindow::on_lastChanpushButton_clicked()
+void ChannelTab::on_lastChanpushButton_clicked()
 {
     QTableWidget *table = m_ui->chMsgtableWidget;
     const int row = table->currentRow();
@@ -17,7 +17,7 @@ void MainWindow::on_lastChanpushButton_clicked()
         table->selectRow(row - 1);
 }
 
-void MainWindow::on_nextChanpushButton_clicked()
+void ChannelTab::on_nextChanpushButton_clicked()
 {
     QTableWidget *table = m_ui->chMsgtableWidget;
     const int row = table->currentRow();
@@ -27,14 +27,14 @@ void MainWindow::on_nextChanpushButton_clicked()
         table->selectRow(0); // the selection handler turns the header row into channel 1
 }
 
-void MainWindow::on_insertChanpushButton_clicked()
+void ChannelTab::on_insertChanpushButton_clicked()
 {
     QTableWidget *table = m_ui->chMsgtableWidget;
     const int row = table->currentRow();
     const int n = channelOfRow(row);
     if (n == 0)
         return;
-    insertEmptyChannel(fieldStore(), n);
+    insertEmptyChannel(store(), n);
     refreshChannelTable();
     // The channel that was current moved one row down and stays shown; on the last row it
     // has gone, and the editor shows the emptied row.
@@ -44,14 +44,14 @@ void MainWindow::on_insertChanpushButton_clicked()
         showChannelRow(row);
 }
 
-void MainWindow::on_delChanpushButton_clicked()
+void ChannelTab::on_delChanpushButton_clicked()
 {
     QTableWidget *table = m_ui->chMsgtableWidget;
     const int row = table->currentRow();
     const int n = channelOfRow(row);
     if (n == 0)
         return;
-    deleteChannel(fieldStore(), n);
+    deleteChannel(store(), n);
     refreshChannelTable();
     // The selection stays; the row now holds the channel that followed.
     showChannelRow(row);

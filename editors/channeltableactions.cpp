@@ -2,7 +2,7 @@
 
 #include "image/channelorder.h"
 #include "image/fieldvaluestore.h"
-#include "editors/frequencyrules.h"
+#include "image/frequencyrules.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,34 +1,39 @@
-// Frequency entry of the channel detail editor: receive and transmit frequency, offset and
-// offset direction. Wrong characters vanish as they are typed; a finished entry is put on
-// the band limits and the channel step grid, the transmit frequency follows the receive
-// frequency through the offset, and the result is stored at once. A finished frequency
-// outside both bands is replaced by the lower edge of band A, the field shows the
+// Frequency entry of the channel tab: receive and transmit frequency, offset and offset
+// direction. Wrong characters vanish as they are typed, pasted or dropped; a finished entry
+// is put on the band limits and the channel step grid, the transmit frequency follows the
+// receive frequency through the offset, and the result is stored at once. A finished
+// frequency outside both bands is replaced by the lower edge of band A, the field shows the
 // replacement and one warning says so. Only an entry the user changed is finished, so the
 // transmit frequency moves only when the receive frequency, the offset or the direction does.
 
-#include "app/mainwindow.h"
-#include "ui_mainwindow.h"
+#include "editors/channeltab.h"
+#include "ui_channeltab.h"
 
-#include "editors/channelwidgets.h"
+#include "editors/editorstate.h"
+#include "editors/logcategories.h"
 #include "editors/typingfilter.h"
 #include "image/fieldcodec.h"
 #include "image/fieldvaluestore.h"
+#include "image/frequencyrules.h"
 
-#include "editors/logcategories.h"
 #include <QMessageBox>
-
-using namespace ChannelEditor;
 
 namespace {
 const int kPlus = 1;
 const int kMinus = -1;
+
+// Characters a frequency or offset field accepts, typed, pasted or dropped.
+QString frequencyCharacters()
+{
+    return QStringLiteral("0123456789.");
+}
 } // namespace
 
-void MainWindow::on_recFrqlineEdit_textChanged(const QString &)
+void ChannelTab::on_recFrqlineEdit_textChanged(const QString &)
 {
     // A removed character re-enters this handler with the filtered text. A text the program
     // shows from the store is shown as it is.
-    if (!m_fillingEditors && applyTypingFilter(m_ui->recFrqlineEdit, frequencyCharacters()))
+    if (!state().filling && applyTypingFilter(m_ui->recFrqlineEdit, frequencyCharacters()))
         return;
     const int row = shownRow();
     if (row == 0)
@@ -45,21 +50,21 @@ void MainWindow::on_recFrqlineEdit_textChanged(const QString &)
         setChannelCell(row, 2, text.isEmpty() ? QString() : m_ui->chNamelineEdit->text());
 }
 
-void MainWindow::on_emiFrqlineEdit_textChanged(const QString &)
+void ChannelTab::on_emiFrqlineEdit_textChanged(const QString &)
 {
-    if (!m_fillingEditors)
+    if (!state().filling)
         applyTypingFilter(m_ui->emiFrqlineEdit, frequencyCharacters());
 }
 
-void MainWindow::on_difStepemiFrqlineEdit_textChanged(const QString &)
+void ChannelTab::on_difStepemiFrqlineEdit_textChanged(const QString &)
 {
-    if (!m_fillingEditors)
+    if (!state().filling)
         applyTypingFilter(m_ui->difStepemiFrqlineEdit, frequencyCharacters());
 }
 
-void MainWindow::on_recFrqlineEdit_editingFinished()
+void ChannelTab::on_recFrqlineEdit_editingFinished()
 {
-    Ui::MainWindow &ui = *m_ui;
+    Ui::ChannelTab &ui = *m_ui;
     // 0. Only an entry the user changed is finished: merely leaving the field, or Qt reporting
     //    one entry twice (Return, then leaving), moves neither frequency of the channel.
     if (!ui.recFrqlineEdit->isModified())
@@ -76,7 +81,7 @@ void MainWindow::on_recFrqlineEdit_editingFinished()
         return;
 
     // 2. Band rule and step grid; a channel typed into an empty row comes into being here.
-    const BandLimits bands = shownBands(ui);
+    const BandLimits bands = bandLimits();
     const QString before = ui.recFrqlineEdit->text();
     const bool inBand = frequencyInBands(before, bands);
     const QString after = snapFrequency(before, bands);
@@ -92,7 +97,7 @@ void MainWindow::on_recFrqlineEdit_editingFinished()
 
     // 4. Stored at once; a new channel also gets the name the editor shows.
     const int n = channelOfRow(row);
-    const bool creating = n != 0 && freqDigitsToText(fieldStore().value(Slots::channel(n, ChRxFreq))).isEmpty();
+    const bool creating = n != 0 && freqDigitsToText(store().value(Slots::channel(n, ChRxFreq))).isEmpty();
     storeChannel();
     if (creating)
         storeChannelName();
@@ -100,12 +105,12 @@ void MainWindow::on_recFrqlineEdit_editingFinished()
         showBandWarning();
 }
 
-void MainWindow::on_emiFrqlineEdit_editingFinished()
+void ChannelTab::on_emiFrqlineEdit_editingFinished()
 {
     // Only an entry the user changed is finished (see the receive frequency).
     if (shownRow() == 0 || !m_ui->emiFrqlineEdit->isModified())
         return;
-    const BandLimits bands = shownBands(*m_ui);
+    const BandLimits bands = bandLimits();
     const QString before = m_ui->emiFrqlineEdit->text();
     const bool inBand = frequencyInBands(before, bands);
     m_ui->emiFrqlineEdit->setText(snapFrequency(before, bands));
@@ -114,10 +119,10 @@ void MainWindow::on_emiFrqlineEdit_editingFinished()
         showBandWarning();
 }
 
-void MainWindow::on_difStepemiFrqlineEdit_editingFinished()
+void ChannelTab::on_difStepemiFrqlineEdit_editingFinished()
 {
     // Only an offset the user changed moves the transmit frequency (see the receive frequency).
-    if (m_fillingEditors || !m_ui->difStepemiFrqlineEdit->isModified())
+    if (state().filling || !m_ui->difStepemiFrqlineEdit->isModified())
         return;
     const bool transmitInBand = finishOffset();
     storeChannel();
@@ -125,7 +130,7 @@ void MainWindow::on_difStepemiFrqlineEdit_editingFinished()
         showBandWarning();
 }
 
-bool MainWindow::finishOffset()
+bool ChannelTab::finishOffset()
 {
     m_ui->difStepemiFrqlineEdit->setText(formatOffset(m_ui->difStepemiFrqlineEdit->text()));
     if (m_ui->posDifFrqradioButton->isChecked())
@@ -135,9 +140,9 @@ bool MainWindow::finishOffset()
     return true;
 }
 
-bool MainWindow::setComputedTransmit(int sign)
+bool ChannelTab::setComputedTransmit(int sign)
 {
-    const BandLimits bands = shownBands(*m_ui);
+    const BandLimits bands = bandLimits();
     const QString transmit = computeTransmit(m_ui->recFrqlineEdit->text(), m_ui->difStepemiFrqlineEdit->text(),
                                              sign, bands);
     if (frequencyInBands(transmit, bands)) {
@@ -149,9 +154,9 @@ bool MainWindow::setComputedTransmit(int sign)
     return false;
 }
 
-void MainWindow::on_noDifFrqradioButton_clicked()
+void ChannelTab::on_noDifFrqradioButton_clicked()
 {
-    if (m_fillingEditors)
+    if (state().filling)
         return;
     m_ui->emiFrqlineEdit->setEnabled(false);
     m_ui->difStepemiFrqlineEdit->setEnabled(false);
@@ -160,9 +165,9 @@ void MainWindow::on_noDifFrqradioButton_clicked()
     storeChannel();
 }
 
-void MainWindow::on_posDifFrqradioButton_clicked()
+void ChannelTab::on_posDifFrqradioButton_clicked()
 {
-    if (m_fillingEditors)
+    if (state().filling)
         return;
     m_ui->emiFrqlineEdit->setEnabled(false);
     m_ui->difStepemiFrqlineEdit->setEnabled(true);
@@ -173,9 +178,9 @@ void MainWindow::on_posDifFrqradioButton_clicked()
         showBandWarning();
 }
 
-void MainWindow::on_negDifFrqradioButton_clicked()
+void ChannelTab::on_negDifFrqradioButton_clicked()
 {
-    if (m_fillingEditors)
+    if (state().filling)
         return;
     m_ui->emiFrqlineEdit->setEnabled(false);
     m_ui->difStepemiFrqlineEdit->setEnabled(true);
@@ -186,9 +191,9 @@ void MainWindow::on_negDifFrqradioButton_clicked()
         showBandWarning();
 }
 
-void MainWindow::on_sepcheckBox_clicked()
+void ChannelTab::on_sepcheckBox_clicked()
 {
-    Ui::MainWindow &ui = *m_ui;
+    Ui::ChannelTab &ui = *m_ui;
     if (ui.sepcheckBox->isChecked()) {
         ui.emiFrqlineEdit->setEnabled(true);
         setDirectionButtons(false, true);
@@ -203,13 +208,13 @@ void MainWindow::on_sepcheckBox_clicked()
     ui.noDifFrqradioButton->click(); // its handler sets transmit = receive and stores
 }
 
-void MainWindow::showBandWarning()
+void ChannelTab::showBandWarning()
 {
     // Only about a channel, and never a second box while one is open.
     if (m_bandWarningOpen || isRowEmpty(shownRow()))
         return;
     m_bandWarningOpen = true;
-    QMessageBox::critical(this, QStringLiteral("错误提示/Error message"),
+    QMessageBox::critical(window(), QStringLiteral("错误提示/Error message"),
                           QStringLiteral("接收或发射超出频段范围,请修改！\n\nReceiving or transmitting beyond "
                                          "the frequency \nrange, please modify!"));
     m_bandWarningOpen = false;

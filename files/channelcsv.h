@@ -2,7 +2,7 @@
 // Channel lists as CSV in the column layout radio programming tools exchange:
 // export of the non-empty channels, and import with a report of every change and skipped row.
 
-#include "editors/frequencyrules.h"
+#include "image/frequencyrules.h"
 #include "files/imagefile.h"
 #include "image/fieldvaluestore.h"
 

@@ -1,91 +1,73 @@
 // Channel lists as CSV from the File menu: export the non-empty channels, import a list
 // into the channels it names, and show what the import changed or skipped.
 
-#include "app/mainwindow.h"
-#include "ui_mainwindow.h"
+#include "files/csvcommands.h"
 
-#include "editors/frequencyrules.h"
+#include "editors/channeltab.h"
+#include "editors/editorstate.h"
+#include "editors/editortabs.h"
+#include "editors/userquestions.h"
 #include "files/channelcsv.h"
 #include "files/fileproblem.h"
 #include "image/fieldvaluestore.h"
+#include "image/frequencyrules.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 
-namespace {
-const QString kCsvFilter = QStringLiteral("CSV (*.csv);;* (*)");
+CsvCommands::CsvCommands(EditorTabs &editors, UserQuestions &questions, QObject *parent)
+    : QObject(parent)
+    , m_editors(editors)
+    , m_questions(questions)
+{
 }
 
-QString MainWindow::askCsvFileName(bool save)
+void CsvCommands::exportChannels()
 {
-    const bool english = m_language.toUpper() == QLatin1Char('E');
-    if (save) {
-        QString name = QFileDialog::getSaveFileName(this, english ? QStringLiteral("Export channels")
-                                                                  : QStringLiteral("导出信道"),
-                                                    QStringLiteral("./channels.csv"), kCsvFilter);
-        return name;
-    }
-    return QFileDialog::getOpenFileName(this, english ? QStringLiteral("Import channels") : QStringLiteral("导入信道"),
-                                        QString(), kCsvFilter);
-}
-
-void MainWindow::showImportReport(const QString &title, const QString &summary, const QStringList &lines)
-{
-    QMessageBox box(lines.size() > 1 ? QMessageBox::Warning : QMessageBox::Information, title, summary,
-                    QMessageBox::Ok, this);
-    if (lines.size() > 1)
-        box.setDetailedText(lines.join(QLatin1Char('\n')));
-    box.exec();
-}
-
-void MainWindow::on_actionExportChannels_triggered()
-{
-    const bool english = m_language.toUpper() == QLatin1Char('E');
+    const bool english = m_editors.state().isEnglish();
     // A value typed but not yet finished is exported as shown.
-    commitPendingEntry();
-    const QString fileName = askCsvFileName(true);
+    m_editors.commitPendingEntry();
+    const QString fileName = m_questions.askCsvFileName(m_editors.window(), true, english);
     if (fileName.isEmpty())
         return;
     int count = 0;
-    const FileWriteResult result = exportChannelsToFile(fileName, fieldStore(), &count);
+    const FileWriteResult result = exportChannelsToFile(fileName, m_editors.store(), &count);
     const QString name = QFileInfo(fileName).fileName();
     if (!result.ok) {
-        QMessageBox::critical(this, english ? QStringLiteral("Export channels") : QStringLiteral("导出信道"),
+        QMessageBox::critical(m_editors.window(), english ? QStringLiteral("Export channels") : QStringLiteral("导出信道"),
                               english ? QStringLiteral("Cannot write the file \"%1\": %2").arg(name, result.error)
                                       : QStringLiteral("无法写入文件“%1”：%2")
                                             .arg(name, fileProblemReason(fileName, result.error, true)));
     }
 }
 
-void MainWindow::on_actionImportChannels_triggered()
+void CsvCommands::importChannels()
 {
-    commitPendingEntry();
-    const QString fileName = askCsvFileName(false);
+    m_editors.commitPendingEntry();
+    const QString fileName = m_questions.askCsvFileName(m_editors.window(), false, m_editors.state().isEnglish());
     if (fileName.isEmpty())
         return;
     importChannelsFile(fileName);
 }
 
-void MainWindow::importChannelsFile(const QString &fileName)
+void CsvCommands::importChannelsFile(const QString &fileName)
 {
-    const bool english = m_language.toUpper() == QLatin1Char('E');
+    const bool english = m_editors.state().isEnglish();
     const QString title = english ? QStringLiteral("Import channels") : QStringLiteral("导入信道");
 
     // Frequencies are checked against the bands the channel tab works with.
-    const BandLimits bands = BandLimits::fromTexts(m_ui->AchStalineEdit->text(), m_ui->AchEndlineEdit->text(),
-                                                   m_ui->BchStalineEdit->text(), m_ui->BchEndlineEdit->text());
-    const CsvImportReport report = importChannelsFromFile(fileName, fieldStore(), bands);
+    const BandLimits bands = m_editors.channels().bandLimits();
+    const CsvImportReport report = importChannelsFromFile(fileName, m_editors.store(), bands);
     if (report.ok) {
         // The table and the shown channel follow the store.
-        fillChannelTable();
-        on_chMsgtableWidget_itemSelectionChanged();
+        m_editors.channels().showFromStore();
+        m_editors.channels().showCurrentRow();
     }
     const QString name = QFileInfo(fileName).fileName();
     if (!report.readError.isEmpty()) {
         // A file that cannot be read: its reason in the interface language, no details.
         const QString reason = fileProblemReason(fileName, report.readError, !english);
-        showImportReport(title,
+        m_questions.showImportReport(m_editors.window(), title,
                          (english ? QStringLiteral("Cannot read the file \"%1\": %2")
                                   : QStringLiteral("无法读取文件“%1”：%2")).arg(name, reason),
                          QStringList());
@@ -96,5 +78,5 @@ void MainWindow::importChannelsFile(const QString &fileName)
                                                  : QStringLiteral("未从“%1”导入任何信道。"))
                                                 .arg(name)
                                             + QLatin1Char('\n') + report.error;
-    showImportReport(title, summary, report.lines());
+    m_questions.showImportReport(m_editors.window(), title, summary, report.lines());
 }

@@ -1,6 +1,6 @@
 #include "files/csvtones.h"
 
-#include "editors/tonelists.h"
+#include "image/tonelists.h"
 
 #include <QRegularExpression>
 #include <cmath>

@@ -1,9 +1,13 @@
 // The File menu's image commands: New reloads the default image, Open loads an image file,
 // Save As writes the editors' image, rebuilt from the default image as template.
 
-#include "app/mainwindow.h"
+#include "files/filecommands.h"
 
-#include "app/documentediting.h"
+#include "editors/channeltab.h"
+#include "editors/editorstate.h"
+#include "editors/editortabs.h"
+#include "editors/userquestions.h"
+
 #include "files/fileproblem.h"
 #include "files/imagefile.h"
 #include "image/fieldvaluestore.h"
@@ -11,7 +15,7 @@
 #include "image/memorymap.h"
 
 #include <QDir>
-#include <QFileDialog>
+#include <QWidget>
 #include <QMessageBox>
 
 namespace {
@@ -36,44 +40,37 @@ QString shownName(const QString &fileName)
 }
 } // namespace
 
-QString MainWindow::askOpenFileName()
+FileCommands::FileCommands(EditorTabs &editors, UserQuestions &questions, QObject *parent)
+    : QObject(parent)
+    , m_editors(editors)
+    , m_questions(questions)
 {
-    return QFileDialog::getOpenFileName(this, QString(), QString(), QString());
 }
 
-QString MainWindow::askSaveFileName()
+void FileCommands::reportFileProblem(bool critical, const QString &chineseText, const QString &englishText)
 {
-    return QFileDialog::getSaveFileName(this, QStringLiteral("save"), QStringLiteral("./"), QStringLiteral("*.ini"));
-}
-
-void MainWindow::reportFileProblem(bool critical, const QString &chineseText, const QString &englishText)
-{
-    const bool english = isEnglish();
+    const bool english = m_editors.state().isEnglish();
     const QString title = english ? QStringLiteral("Image file") : QStringLiteral("镜像文件");
     const QString text = english ? englishText : chineseText;
     if (critical)
-        QMessageBox::critical(this, title, text);
+        QMessageBox::critical(m_editors.window(), title, text);
     else
-        QMessageBox::warning(this, title, text);
+        QMessageBox::warning(m_editors.window(), title, text);
 }
 
-void MainWindow::loadImageListIntoEditors()
+void FileCommands::loadIntoEditors(const QList<QString> &lines)
 {
-    decodeImage(m_imageList, fieldStore());
-    fillEditorsFromStore();
+    decodeImage(lines, m_editors.store());
+    m_editors.showAllFromStore();
     // The detail editor shows the current row as a selection does: the channel from the
     // loaded image, or the empty row; it never creates a channel on an empty row.
-    refreshChannelEditor();
+    m_editors.channels().refresh();
 }
 
-void MainWindow::on_action_N_triggered()
+void FileCommands::newImage()
 {
-    if (!m_editing->mayDiscardChanges())
-        return;
-    // 1. Flags at rest, lists empty.
-    m_fillingEditors = false;
-    m_selectingTab = false;
-    m_stepList.clear();
+    // 1. The editor-fill flag at rest.
+    m_editors.state().filling = false;
 
     // 2. The default image; when it cannot be read the editors keep what they hold.
     ImageList lines;
@@ -85,28 +82,21 @@ void MainWindow::on_action_N_triggered()
     }
 
     // 3. and 4. Decode it and fill every editor; the detail editor shows the current row.
-    m_imageList = lines;
-    loadImageListIntoEditors();
-    setWindowFilePath(QString()); // no file behind the editors (the printed header says so)
-    m_editing->documentReplaced();
-
-    // 5. Lists empty again.
-    m_stepList.clear();
-    m_imageList.clear();
+    loadIntoEditors(lines);
+    m_editors.window()->setWindowFilePath(QString()); // no file behind the editors (the printed header says so)
+    emit imageLoaded(QString());
 }
 
-void MainWindow::on_action_O_triggered()
+void FileCommands::openImage()
 {
-    if (!m_editing->mayDiscardChanges())
-        return;
     // 1. and 2. The file; a cancelled dialog changes nothing.
-    const QString fileName = askOpenFileName();
+    const QString fileName = m_questions.askOpenFileName(m_editors.window());
     if (fileName.isEmpty())
         return;
     openImageFile(fileName);
 }
 
-void MainWindow::openImageFile(const QString &fileName)
+void FileCommands::openImageFile(const QString &fileName)
 {
     // 3. Its image section. An unreadable file, or one without a single image line,
     //    is reported and the editors keep what they hold.
@@ -124,23 +114,22 @@ void MainWindow::openImageFile(const QString &fileName)
     }
 
     // 4. and 5. Decode, fill every editor and show the current row's channel from the file.
-    m_imageList = lines;
-    loadImageListIntoEditors();
-    setWindowFilePath(fileName); // the file the printed header names
-    m_editing->imageFileOpened(fileName);
+    loadIntoEditors(lines);
+    m_editors.window()->setWindowFilePath(fileName); // the file the printed header names
+    emit imageLoaded(fileName);
 }
 
-void MainWindow::on_action_A_triggered()
+void FileCommands::saveImageAs()
 {
     // 1. The focused editor finishes its entry, then every editor is copied into the store.
-    commitPendingEntry();
-    encodeEditorsToStore();
+    m_editors.commitPendingEntry();
+    m_editors.storeAllIntoStore();
 
     // 2. Rebuild from the template into a list of this command's own.
-    const ImageList rebuilt = rebuildFromTemplateFile(defaultImageFileName(), fieldStore());
+    const ImageList rebuilt = rebuildFromTemplateFile(defaultImageFileName(), m_editors.store());
 
     // 3. The file name; a cancelled dialog writes nothing and says nothing.
-    const QString fileName = askSaveFileName();
+    const QString fileName = m_questions.askSaveFileName(m_editors.window());
     if (fileName.isEmpty())
         return;
 
@@ -152,6 +141,6 @@ void MainWindow::on_action_A_triggered()
                           QStringLiteral("Cannot write the file \"%1\": %2").arg(name, result.error));
         return;
     }
-    setWindowFilePath(fileName); // the file the printed header names
-    m_editing->imageFileSaved(fileName);
+    m_editors.window()->setWindowFilePath(fileName); // the file the printed header names
+    emit imageSaved(fileName);
 }

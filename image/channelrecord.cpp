@@ -1,15 +1,11 @@
 #include "image/channelrecord.h"
+#include "image/charactersets.h"
 
-#include "editors/tonelists.h"
+#include "image/tonelists.h"
 #include "image/fieldcodec.h"
 #include "image/regionvalues.h"
 
 namespace {
-QString hex2(int value)
-{
-    return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
-}
-
 QString flag(bool on)
 {
     return on ? QStringLiteral("01") : QStringLiteral("00");
@@ -64,22 +60,56 @@ ChannelRecord ChannelRecord::newChannel(int number, const BandLimits &bands)
 
 void ChannelRecord::toStore(FieldValueStore &store, const BandLimits &bands) const
 {
+    writeFields(store, bands, false);
+    nameToStore(store);
+}
+
+void ChannelRecord::fieldsToStore(FieldValueStore &store, const BandLimits &bands) const
+{
+    writeFields(store, bands, true);
+}
+
+void ChannelRecord::writeFields(FieldValueStore &store, const BandLimits &bands, bool keepUnchanged) const
+{
     if (number < 1 || number > 128)
         return;
     auto set = [&](int k, const QString &value) { store.setValue(Slots::channel(number, k), value); };
-    // Same order as the channel editor's store.
-    set(ChRxFreq, frequencyValue(rxFrequency, bands));
-    set(ChTxFreq, frequencyValue(txFrequency, bands));
-    set(ChRxTone, storedTone(rxTone));
-    set(ChTxTone, storedTone(txTone));
-    set(ChDtmfSend, hex2(pttIdMode));
+    auto stored = [&](int k) { return store.value(Slots::channel(number, k)); };
+    auto frequency = [&](int k, const QString &text) {
+        return keepUnchanged && text == freqDigitsToText(stored(k)) ? stored(k) : frequencyValue(text, bands);
+    };
+    auto tone = [&](int k, const QString &text) {
+        return keepUnchanged && text.isEmpty() ? stored(k) : storedTone(text);
+    };
+    // An option number below 0 names no option: the value stored before stays.
+    auto option = [&](int k, int index) {
+        if (index >= 0)
+            set(k, hexByteText(index));
+    };
+    set(ChRxFreq, frequency(ChRxFreq, rxFrequency));
+    set(ChTxFreq, frequency(ChTxFreq, txFrequency));
+    set(ChRxTone, tone(ChRxTone, rxTone));
+    set(ChTxTone, tone(ChTxTone, txTone));
+    option(ChDtmfSend, pttIdMode);
     set(ChBusyLock, flag(busyLockout));
     set(ChDtmfSignal, flag(dtmfSignalling));
-    set(ChPower, hex2(power));
+    option(ChPower, power);
     set(ChNarrow, flag(narrow));
     set(ChScan, flag(scan));
-    set(ChOffsetDir, hex2(offsetDirection));
-    store.setValue(Slots::name(number), ChannelValues::encodeName(name));
+    set(ChOffsetDir, hexByteText(offsetDirection));
+}
+
+QString ChannelRecord::exactToneText(const QString &value)
+{
+    const bool off = value.compare(QLatin1String("FFFF"), Qt::CaseInsensitive) == 0;
+    const QString text = off ? QStringLiteral("OFF") : toneToText(value);
+    return toneList().contains(text) && textToTone(text) == value.toUpper() ? text : QString();
+}
+
+void ChannelRecord::nameToStore(FieldValueStore &store) const
+{
+    if (number >= 1 && number <= 128)
+        store.setValue(Slots::name(number), ChannelValues::encodeName(name));
 }
 
 void clearChannel(FieldValueStore &store, int number)
@@ -97,14 +127,9 @@ BandLimits bandLimitsOf(const FieldValueStore &store)
     return BandLimits::fromTexts(limit(3001), limit(3002), limit(3003), limit(3004));
 }
 
-QString channelNameCharacters()
-{
-    return QStringLiteral("0123456789QWERTYUIOPLKJHGFDSAZXCVBNM@>=<;: ?");
-}
-
 bool isValidChannelName(const QString &name)
 {
-    if (name.size() > 7)
+    if (name.size() > ChannelValues::NameLength)
         return false;
     const QString allowed = channelNameCharacters();
     for (QChar c : name) {

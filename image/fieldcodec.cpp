@@ -1,4 +1,5 @@
 #include "image/fieldcodec.h"
+#include "image/charactersets.h"
 
 #include "image/hexdigits.h"
 
@@ -6,11 +7,6 @@
 #include <cstdlib>
 
 namespace {
-
-QString hex2(int value)
-{
-    return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
-}
 
 // The bytes a byte-range field walks, in walk order.
 QVector<int> walkedBytes(const FieldDesc &f)
@@ -62,7 +58,7 @@ QString extractField(const QString &data, const FieldDesc &field)
         const QString pair = data.mid(2 * field.byte, 2);
         const int v = pair.size() == 2 ? hexValue(pair, 0) : 0;
         const int width = hi - lo + 1;
-        return hex2((v >> lo) & ((1 << width) - 1));
+        return hexByteText((v >> lo) & ((1 << width) - 1));
     }
     // Byte-range field: digit pairs in walk order; pairs past the end of a short line are missing.
     QString value;
@@ -96,7 +92,7 @@ QString insertField(const QString &data, const FieldDesc &field, const QString &
         const int oldByte = hexValue(data.mid(2 * field.byte, 2), 0);
         // The new value is kept to the field's width so it never spills into neighbours.
         const int newBits = (hexValue(value.left(2), 0) << lo) & mask;
-        return replaceByte(data, field.byte, hex2((oldByte & ~mask) | newBits));
+        return replaceByte(data, field.byte, hexByteText((oldByte & ~mask) | newBits));
     }
     QString out = data;
     const QVector<int> bytes = walkedBytes(field);
@@ -206,6 +202,6 @@ QString textToBytes(const QString &text)
     QString hex;
     const QByteArray bytes = text.toLatin1();
     for (char c : bytes)
-        hex += hex2(uchar(c));
+        hex += hexByteText(uchar(c));
     return hex;
 }

@@ -1,5 +1,6 @@
 #include "image/imageline.h"
 
+#include "image/charactersets.h"
 #include "image/hexdigits.h"
 
 ParsedLine parseImageLine(const QString &line)
@@ -22,10 +23,7 @@ QString makeReadRequest(QChar letter, int high, int low)
 {
     const QString command = letter.toUpper() == QLatin1Char('R') ? QStringLiteral("52")
                                                                   : QStringLiteral("57");
-    return command + QStringLiteral("%1%2%3")
-                         .arg(high & 0xFF, 2, 16, QLatin1Char('0'))
-                         .arg(low & 0xFF, 2, 16, QLatin1Char('0'))
-                         .arg(16, 2, 16, QLatin1Char('0'));
+    return command + lowerHexByteText(high) + lowerHexByteText(low) + lowerHexByteText(16);
 }
 
 bool isWellFormedImageLine(const QString &line)

@@ -63,7 +63,7 @@ void normaliseFm(FieldValueStore &store)
 
 void normaliseForSave(FieldValueStore &store)
 {
-    // Same order as the main window's encoders.
+    // Same order as the tabs' encoders (EditorTabs::storeAllIntoStore).
     normaliseChannels(store);
     normaliseSettings(store);
     normaliseBootBand(store);

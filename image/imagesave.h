@@ -1,6 +1,6 @@
 #pragma once
-// Preparing the field store for a save or a radio write the way the main window's
-// encoders do, so every program that saves or writes produces the same image.
+// Preparing the field store for a save or a radio write the way the tabs' encoders
+// do, so every program that saves or writes produces the same image.
 
 #include "image/fieldvaluestore.h"
 #include "image/imageline.h"

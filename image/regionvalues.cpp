@@ -1,15 +1,11 @@
 #include "image/regionvalues.h"
+#include "image/charactersets.h"
 
 #include "image/fieldcodec.h"
 
 #include <QRegularExpression>
 
 namespace {
-QString hex2(int value)
-{
-    return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
-}
-
 // The value string padded (or cut) to `size` characters with `fill`.
 QString padded(QString s, int size, QChar fill)
 {
@@ -148,7 +144,7 @@ QString DtmfValues::textToPacked(const QString &text)
     QString nibbles = text.left(30).toUpper();
     nibbles.replace(QLatin1Char('*'), QLatin1Char('E'));
     nibbles.replace(QLatin1Char('#'), QLatin1Char('F'));
-    return padded(nibbles, 30, QLatin1Char('F')) + hex2(nibbles.size());
+    return padded(nibbles, 30, QLatin1Char('F')) + hexByteText(nibbles.size());
 }
 
 QString DtmfValues::countedToText(const QString &value)
@@ -172,8 +168,8 @@ QString DtmfValues::textToCounted(const QString &text)
     const QString digits = text.left(15);
     QString hex;
     for (QChar c : digits)
-        hex += hex2(hexValue(QString(c), 0));
-    return padded(hex, 30, QLatin1Char('0')) + hex2(digits.size());
+        hex += hexByteText(hexValue(QString(c), 0));
+    return padded(hex, 30, QLatin1Char('0')) + hexByteText(digits.size());
 }
 
 QString DtmfValues::idCodeToText(const QString &value)
@@ -193,7 +189,7 @@ QString DtmfValues::textToIdCode(const QString &text)
 {
     QString hex;
     for (QChar c : text.left(3))
-        hex += hex2(hexValue(QString(c), 0));
+        hex += hexByteText(hexValue(QString(c), 0));
     return padded(hex, 6, QLatin1Char('F'));
 }
 
@@ -220,5 +216,5 @@ int DtmfValues::groupCallToIndex(const QString &value)
 
 QString DtmfValues::indexToGroupCall(int index)
 {
-    return (index >= 1 && index <= 6) ? hex2(0x0A + index - 1) : QStringLiteral("FF");
+    return (index >= 1 && index <= 6) ? hexByteText(0x0A + index - 1) : QStringLiteral("FF");
 }

@@ -5,6 +5,8 @@
 #include <QString>
 
 namespace ChannelValues {
+// Characters of a channel name.
+constexpr int NameLength = 7;
 // A name slot (14 hex digits) to text: trailing 0xFF bytes dropped, 0x2D shown as space, 0x00 skipped.
 QString decodeName(const QString &value);
 // A name text to its slot value: character codes filled with "0" to 14 digits.
@@ -16,6 +18,9 @@ QString emptyNameValue();
 } // namespace ChannelValues
 
 namespace BootBandValues {
+// Characters of the boot message, and digits of a band limit in MHz.
+constexpr int BootMessageLength = 6;
+constexpr int BandLimitLength = 3;
 // Boot message slot (12 hex digits) to text, 0x00 bytes skipped.
 QString decodeBootMessage(const QString &value);
 // Boot message text to its slot value, filled with spaces to six characters.
@@ -27,6 +32,8 @@ QString encodeBandLimit(const QString &text);
 } // namespace BootBandValues
 
 namespace FmValues {
+// Characters of an FM frequency text ("108.0").
+constexpr int TextLength = 5;
 // FM slot ("0875") to cell text ("87.50"); empty for values below 10 and non-numbers.
 QString slotToText(const QString &value);
 // Cell text to FM slot, clamped to 65.0..108.0; empty text gives "0000".

@@ -1,5 +1,6 @@
 #include "image/settingnames.h"
 
+#include "image/charactersets.h"
 #include "image/fieldcodec.h"
 
 namespace {
@@ -102,5 +103,5 @@ QString Settings::encodedValue(int i, const QString &value)
     // A value no option shows is kept as it is, so loading and saving never changes it.
     if (index < 0)
         return value;
-    return QStringLiteral("%1").arg(index, 2, 16, QLatin1Char('0')).toUpper();
+    return hexByteText(index);
 }

@@ -1,5 +1,6 @@
 #include "link/protocolsteps.h"
 
+#include "image/charactersets.h"
 #include "image/hexdigits.h"
 #include "image/imageline.h"
 #include "image/memorymap.h"
@@ -92,7 +93,7 @@ QString appendChecksum(const QString &line)
     const int sum = lineChecksum(line);
     if (sum < 0)
         return QString();
-    return line + QStringLiteral("%1").arg(sum, 2, 16, QLatin1Char('0'));
+    return line + lowerHexByteText(sum);
 }
 
 bool readReplyMatches(const QString &request, const QString &reply)

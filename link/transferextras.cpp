@@ -4,6 +4,7 @@
 #include "link/protocolsteps.h"
 #include "link/radiocomparison.h"
 #include "link/rwfrq.h"
+#include "link/transferbuilder.h"
 
 #include <QAction>
 #include <QSettings>
@@ -61,12 +62,10 @@ void TransferExtras::compare()
         return;
     m_expected = m_editorImage();
     m_blocks.clear();
-    const StepList steps = composeReadList();
-    m_engine->setOpList(steps);
-    m_engine->requestCompare();
+    // Set before the start: an engine that finds no port ends at once.
     m_comparing = true;
-    m_engine->showProDlg(steps.size() - 1);
-    m_engine->startRWF();
+    if (!startTransfer(*m_engine, readSteps(), TransferKind::Compare))
+        m_comparing = false;
 }
 
 void TransferExtras::transferEnded(const TransferResult &result)
@@ -77,9 +76,7 @@ void TransferExtras::transferEnded(const TransferResult &result)
     // A failure is told by the transfer display with its reasons; nothing to compare.
     if (!result.ok())
         return;
-    ImageList radio;
-    for (const QString &block : qAsConst(m_blocks))
-        radio << block.left(40);
+    const ImageList radio = imageLinesFromBlocks(m_blocks);
     m_blocks.clear();
     if (m_dialog)
         m_dialog->close();

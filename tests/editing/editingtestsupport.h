@@ -8,7 +8,9 @@
 #include "editors/channeltableactions.h"
 #include "editors/documenthistory.h"
 
-#include "../gui/guitestsupport.h"
+#include "editors/userquestions.h"
+
+#include "guitestsupport.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -24,7 +26,8 @@
 
 const QString kFixtureImage = QStringLiteral(KQ83_TEST_DATA "/cli-fixture-image.ini");
 
-class EditingWindow : public MainWindow
+// The dialogs of the window, answered by the test.
+class EditingAnswers : public UserQuestions
 {
 public:
     QStringList openAnswers;
@@ -32,14 +35,22 @@ public:
     QString csvAnswer;
     QStringList reports; // summaries of the import and paste reports shown
 
-protected:
-    QString askOpenFileName() override { return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst(); }
-    QString askSaveFileName() override { return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst(); }
-    QString askPassword(const QString &, const QString &) override { return QStringLiteral("480317"); }
-    QString askCsvFileName(bool) override { return csvAnswer; }
-    void showImportReport(const QString &, const QString &summary, const QStringList &) override
+    QString askOpenFileName(QWidget *) override { return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst(); }
+    QString askSaveFileName(QWidget *) override { return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst(); }
+    QString askPassword(QWidget *, const QString &, const QString &) override { return QStringLiteral("480317"); }
+    QString askCsvFileName(QWidget *, bool, bool) override { return csvAnswer; }
+    void showImportReport(QWidget *, const QString &, const QString &summary, const QStringList &) override
     {
         reports << summary;
+    }
+};
+
+class EditingWindow : public EditingAnswers, public MainWindow
+{
+public:
+    EditingWindow()
+        : MainWindow(nullptr, this)
+    {
     }
 };
 

@@ -3,7 +3,7 @@
 #include "editortestsupport.h"
 #include "image/regionvalues.h"
 
-#include "../gui/pastedtext.h"
+#include "pastedtext.h"
 
 #include <QComboBox>
 #include <QLabel>

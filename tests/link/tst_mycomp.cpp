@@ -2,7 +2,7 @@
 // rule and the reply time-out on the free-running tick.
 
 #include "link/mycomp.h"
-#include "tools/simradio/ptyendpoint.h"
+#include "testbench/ptyendpoint.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

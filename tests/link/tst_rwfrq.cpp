@@ -4,36 +4,14 @@
 #include "image/memorymap.h"
 #include "link/protocolsteps.h"
 #include "link/rwfrq.h"
-#include "simlink.h"
-#include "tools/simradio/simulatedradio.h"
+#include "testbench/simlink.h"
+#include "testbench/simulatedradio.h"
+#include "steplisttestsupport.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
 namespace {
-
-// A read list over the first `blocks` addresses of the read list.
-StepList shortReadList(int blocks)
-{
-    StepList list = handshakeSteps();
-    for (int i = 0; i < blocks; ++i) {
-        const BlockAddress a = readBlockList().at(i);
-        list.append({Send, QStringLiteral("52%1%2").arg(a.high, 2, 16, QLatin1Char('0')).arg(a.low, 2, 16, QLatin1Char('0')) + "10"});
-        list.append({ReceiveBlock, "21"});
-    }
-    list.append(endSteps());
-    list.append(finishStep());
-    return list;
-}
-
-// An image line whose data bytes depend on the address, so every block differs.
-QString patternLine(int address)
-{
-    QString line = QStringLiteral("57%1").arg(address, 4, 16, QLatin1Char('0')).toUpper() + "10";
-    for (int i = 0; i < 16; ++i)
-        line += QStringLiteral("%1").arg((address / 16 + i * 7) & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
-    return line;
-}
 
 // The radio's reply text to reading the block of a line.
 QString replyFor(const QString &line)

@@ -2,7 +2,7 @@
 // protocol, its memory, and the tool's endings (signal, end of session) with --save.
 
 #include "files/imagefile.h"
-#include "tools/simradio/simulatedradio.h"
+#include "testbench/simulatedradio.h"
 
 #include <QProcess>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 // kq83-cli print as a process: the PDF and its text, the Chinese texts, and the usage and
 // file errors with their exit codes.
-#include "../cli/clirunner.h"
+#include "clirunner.h"
 #include "pdftext.h"
 
 #include <QTemporaryDir>

@@ -1,11 +1,12 @@
 // The main window's print commands: the File menu's three actions in both languages, and
 // Export PDF of what the editors show (a value typed but not yet saved, the file name of
 // the image opened), its cancel and its failure.
-#include "../gui/guitestsupport.h"
+#include "guitestsupport.h"
 #include "pdftext.h"
 
 #include "app/documentediting.h"
 #include "app/mainwindow.h"
+#include "editors/userquestions.h"
 #include "print/printcommands.h"
 
 #include <QAction>
@@ -15,13 +16,21 @@
 #include <memory>
 
 namespace {
-class Window : public MainWindow
+// The Open dialog answered by the test.
+class OpenAnswer : public UserQuestions
 {
 public:
     QString fileToOpen;
+    QString askOpenFileName(QWidget *) override { return fileToOpen; }
+};
 
-protected:
-    QString askOpenFileName() override { return fileToOpen; }
+class Window : public OpenAnswer, public MainWindow
+{
+public:
+    Window()
+        : MainWindow(nullptr, this)
+    {
+    }
 };
 
 QStringList fileMenuTexts(const MainWindow &window)

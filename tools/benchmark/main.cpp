@@ -15,8 +15,9 @@
 #include "link/mycomp.h"
 #include "link/protocolsteps.h"
 #include "link/rwfrq.h"
-#include "tools/simradio/ptyendpoint.h"
-#include "tools/simradio/simulatedradio.h"
+#include "link/transferbuilder.h"
+#include "testbench/ptyendpoint.h"
+#include "testbench/simulatedradio.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -93,12 +94,7 @@ struct Bench
         blocks.clear();
         ended = false;
         engine->setFastMode(fast);
-        engine->setOpList(steps);
-        if (read)
-            engine->requestRead();
-        else
-            engine->requestWrite();
-        engine->startRWF();
+        startTransfer(*engine, steps, readOrWrite(read));
     }
 };
 
@@ -218,27 +214,22 @@ int main(int argc, char *argv[])
 
     SimRadioOptions paced;
     paced.wirePacing = true;
-    const StepList readSteps = composeReadList();
-    QList<QString> frames;
-    for (const QString &line : qAsConst(image)) {
-        if (isWellFormedImageLine(line))
-            frames.append(appendChecksum(line));
-    }
-    const StepList writeSteps = composeWriteList(frames);
+    const StepList readList = readSteps();
+    const StepList writeList = writeStepsFor(image);
     bool allMet = true;
 
     // One radio: paced and fast, read and write.
     Bench one;
     if (!one.open(paced, image))
         return 4;
-    const Run pacedRead = runAll({&one}, readSteps, true, false);
-    report("read, paced", pacedRead, pacedFloorMs(readSteps));
-    const Run fastRead = runAll({&one}, readSteps, true, true);
-    report("read, fast", fastRead, fastFloorMs(readSteps));
-    const Run pacedWrite = runAll({&one}, writeSteps, false, false);
-    report("write, paced", pacedWrite, pacedFloorMs(writeSteps));
-    const Run fastWrite = runAll({&one}, writeSteps, false, true);
-    report("write, fast", fastWrite, fastFloorMs(writeSteps));
+    const Run pacedRead = runAll({&one}, readList, true, false);
+    report("read, paced", pacedRead, pacedFloorMs(readList));
+    const Run fastRead = runAll({&one}, readList, true, true);
+    report("read, fast", fastRead, fastFloorMs(readList));
+    const Run pacedWrite = runAll({&one}, writeList, false, false);
+    report("write, paced", pacedWrite, pacedFloorMs(writeList));
+    const Run fastWrite = runAll({&one}, writeList, false, true);
+    report("write, fast", fastWrite, fastFloorMs(writeList));
     const bool sameImage = fastRead.ok && pacedRead.ok && fastRead.blocks == pacedRead.blocks;
     allMet &= goal("fast read / paced read", double(fastRead.elapsedMs) / pacedRead.elapsedMs, 0.42, sameImage,
                    sameImage ? ", identical image" : ", IMAGES DIFFER");
@@ -266,11 +257,11 @@ int main(int argc, char *argv[])
             Bench fastBench;
             if (!pacedBench.open(fault.options, image) || !fastBench.open(fault.options, image))
                 return 4;
-            const Run p = runAll({&pacedBench}, readSteps, true, false);
-            const Run f = runAll({&fastBench}, readSteps, true, true);
+            const Run p = runAll({&pacedBench}, readList, true, false);
+            const Run f = runAll({&fastBench}, readList, true, true);
             const QString name = QStringLiteral("read, %1").arg(QLatin1String(fault.name));
-            report(qPrintable(name + QStringLiteral(", paced")), p, pacedFloorMs(readSteps));
-            report(qPrintable(name + QStringLiteral(", fast")), f, fastFloorMs(readSteps));
+            report(qPrintable(name + QStringLiteral(", paced")), p, pacedFloorMs(readList));
+            report(qPrintable(name + QStringLiteral(", fast")), f, fastFloorMs(readList));
             const bool same = p.ok && f.ok && f.blocks == pacedRead.blocks && p.blocks == pacedRead.blocks;
             std::printf("%-44s %.3f  %s\n", qPrintable(QStringLiteral("fast / paced, %1").arg(QLatin1String(fault.name))),
                         double(f.elapsedMs) / p.elapsedMs, same ? "identical image" : "IMAGES DIFFER");
@@ -286,10 +277,10 @@ int main(int argc, char *argv[])
                 return 4;
         }
         const std::vector<Bench *> all{&three[0], &three[1], &three[2]};
-        const Run threePaced = runAll(all, readSteps, true, false);
-        report("read, paced, 3 radios", threePaced, pacedFloorMs(readSteps));
-        const Run threeFast = runAll(all, readSteps, true, true);
-        report("read, fast, 3 radios", threeFast, fastFloorMs(readSteps));
+        const Run threePaced = runAll(all, readList, true, false);
+        report("read, paced, 3 radios", threePaced, pacedFloorMs(readList));
+        const Run threeFast = runAll(all, readList, true, true);
+        report("read, fast, 3 radios", threeFast, fastFloorMs(readList));
         allMet &= goal("3 radios / 1 radio, paced read", double(threePaced.elapsedMs) / pacedRead.elapsedMs, 1.15,
                        threePaced.ok);
         allMet &= goal("3 radios / 1 radio, fast read", double(threeFast.elapsedMs) / fastRead.elapsedMs, 1.15,

@@ -1,23 +1,10 @@
 #include "progressbar.h"
+#include "progresslines.h"
 
 #include <cstdio>
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace {
 constexpr int BarWidth = 40;
-
-bool stderrIsTerminal()
-{
-#ifdef Q_OS_WIN
-    return _isatty(_fileno(stderr)) != 0;
-#else
-    return ::isatty(STDERR_FILENO) == 1;
-#endif
-}
 } // namespace
 
 ProgressBar::ProgressBar(const QString &label) : m_label(label), m_active(stderrIsTerminal())
@@ -58,11 +45,7 @@ void ProgressBar::draw()
 {
     if (!m_active)
         return;
-    const int percent = qMax(0, m_shownPercent);
-    const int filled = percent * BarWidth / 100;
-    QString line = QStringLiteral("\r%1 [%2%3] %4%")
-                       .arg(m_label, QString(filled, QLatin1Char('#')), QString(BarWidth - filled, QLatin1Char('.')))
-                       .arg(percent, 3);
+    QString line = QLatin1Char('\r') + progressBarText(m_label, qMax(0, m_shownPercent), BarWidth);
     if (m_restarts > 0)
         line += QStringLiteral("  (restarts: %1)").arg(m_restarts);
     if (!m_note.isEmpty())

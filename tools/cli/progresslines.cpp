@@ -7,9 +7,6 @@
 #include <unistd.h>
 #endif
 
-namespace {
-constexpr int BarWidth = 30;
-
 bool stderrIsTerminal()
 {
 #ifdef Q_OS_WIN
@@ -18,15 +15,19 @@ bool stderrIsTerminal()
     return ::isatty(STDERR_FILENO) == 1;
 #endif
 }
-} // namespace
 
-QString progressLineText(const QString &label, int value, int maximum)
+QString progressBarText(const QString &label, int percent, int width)
+{
+    const int filled = qBound(0, percent, 100) * width / 100;
+    return QStringLiteral("%1 [%2%3] %4%")
+        .arg(label, QString(filled, QLatin1Char('#')), QString(width - filled, QLatin1Char('.')))
+        .arg(percent, 3);
+}
+
+QString progressLineText(const QString &label, int value, int maximum, int width)
 {
     const int percent = maximum > 0 ? qBound(0, value * 100 / maximum, 100) : 0;
-    const int filled = percent * BarWidth / 100;
-    return QStringLiteral("%1 [%2%3] %4%")
-        .arg(label, QString(filled, QLatin1Char('#')), QString(BarWidth - filled, QLatin1Char('.')))
-        .arg(percent, 3);
+    return progressBarText(label, percent, width);
 }
 
 ProgressLines::ProgressLines(int count) : m_active(stderrIsTerminal())

@@ -31,5 +31,11 @@ private:
     QStringList m_lines;
 };
 
-// "label [#####.....]  45%" for a value of a maximum.
-QString progressLineText(const QString &label, int value, int maximum);
+// "label [#####.....]  45%" for a value of a maximum, the bar `width` characters wide.
+QString progressLineText(const QString &label, int value, int maximum, int width = 30);
+
+// "label [#####.....]  45%" for a percentage 0..100.
+QString progressBarText(const QString &label, int percent, int width);
+
+// True when standard error is a terminal (progress is drawn only then).
+bool stderrIsTerminal();

@@ -4,6 +4,7 @@
 #include "link/portnames.h"
 #include "link/protocolsteps.h"
 #include "link/rwfrq.h"
+#include "link/transferbuilder.h"
 #include "link/transfertexts.h"
 #include "progressbar.h"
 
@@ -83,49 +84,33 @@ void RadioTransfer::setFast(bool on)
 
 ImageList RadioTransfer::readLines() const
 {
-    ImageList lines;
-    for (const QString &block : m_blocks)
-        lines << block.left(40);
-    return lines;
+    return imageLinesFromBlocks(m_blocks);
 }
 
 bool RadioTransfer::read(ImageList &lines, QString &error)
 {
-    if (!runWithBar(QStringLiteral("Reading"), true, {}, error))
+    if (!runWithBar(QStringLiteral("Reading"), true, readSteps(), error))
         return false;
     lines = readLines();
     return true;
 }
 
-namespace {
-QList<QString> framesOf(const ImageList &lines)
-{
-    QList<QString> frames;
-    for (const QString &line : lines) {
-        const QString frame = appendChecksum(line);
-        if (!frame.isEmpty())
-            frames << frame;
-    }
-    return frames;
-}
-} // namespace
-
 bool RadioTransfer::write(const ImageList &lines, QString &error)
 {
-    return runWithBar(QStringLiteral("Writing"), false, framesOf(lines), error);
+    return runWithBar(QStringLiteral("Writing"), false, writeStepsFor(lines), error);
 }
 
 bool RadioTransfer::startRead(QString &error)
 {
-    return start(true, {}, error);
+    return start(true, readSteps(), error);
 }
 
 bool RadioTransfer::startWrite(const ImageList &lines, QString &error)
 {
-    return start(false, framesOf(lines), error);
+    return start(false, writeStepsFor(lines), error);
 }
 
-bool RadioTransfer::start(bool reading, const QList<QString> &data, QString &error)
+bool RadioTransfer::start(bool reading, const StepList &steps, QString &error)
 {
 #ifndef Q_OS_WIN
     // A device path that is not there fails at once, with a clear reason.
@@ -134,9 +119,8 @@ bool RadioTransfer::start(bool reading, const QList<QString> &data, QString &err
         return false;
     }
 #endif
-    const StepList steps = reading ? composeReadList() : composeWriteList(data);
-    // The list goes to the idle engine first, then the engine is claimed for the transfer.
-    if (!m_engine->setOpList(steps) || !(reading ? m_engine->requestRead() : m_engine->requestWrite())) {
+    // The engine must be idle before anything is set up for the transfer.
+    if (m_engine->rwMode() != 0) {
         error = QStringLiteral("the transfer engine is busy");
         return false;
     }
@@ -147,12 +131,14 @@ bool RadioTransfer::start(bool reading, const QList<QString> &data, QString &err
     m_progress = 0;
     m_restarts = 0;
     m_fellBack = false;
-    m_engine->showProDlg(steps.size() - 1);
-    m_engine->startRWF();
+    if (!startTransfer(*m_engine, steps, readOrWrite(reading))) {
+        error = QStringLiteral("the transfer engine is busy");
+        return false;
+    }
     return true;
 }
 
-bool RadioTransfer::runWithBar(const QString &label, bool reading, const QList<QString> &data, QString &error)
+bool RadioTransfer::runWithBar(const QString &label, bool reading, const StepList &steps, QString &error)
 {
     ProgressBar bar(label);
     QEventLoop loop;
@@ -172,7 +158,7 @@ bool RadioTransfer::runWithBar(const QString &label, bool reading, const QList<Q
         done = true;
         loop.quit();
     });
-    const bool started = start(reading, data, error);
+    const bool started = start(reading, steps, error);
     // The engine may end before the loop starts (no port at all); then the loop is not needed.
     if (started && !done)
         loop.exec();

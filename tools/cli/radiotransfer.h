@@ -4,6 +4,7 @@
 // or in the background (start...) beside other radios.
 
 #include "image/imageline.h"
+#include "link/protocolsteps.h"
 #include "link/transferoutcome.h"
 
 #include <QObject>
@@ -60,9 +61,9 @@ signals:
 
 private:
     // Claims the engine and starts the steps.
-    bool start(bool reading, const QList<QString> &data, QString &error);
+    bool start(bool reading, const StepList &steps, QString &error);
     // Runs a transfer to its end with a progress bar on standard error.
-    bool runWithBar(const QString &label, bool reading, const QList<QString> &data, QString &error);
+    bool runWithBar(const QString &label, bool reading, const StepList &steps, QString &error);
     // The one-line reason of a failed transfer.
     QString failureText(const TransferResult &result) const;
 

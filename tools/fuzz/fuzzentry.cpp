@@ -1,6 +1,6 @@
 // libFuzzer entry of one fuzz driver, chosen at build time through KQ83_FUZZ_DRIVER.
 
-#include "tools/fuzz/fuzzdrivers.h"
+#include "testbench/fuzzdrivers.h"
 
 #include <QCoreApplication>
 

@@ -3,8 +3,8 @@
 // image file, and can save its memory when it ends.
 
 #include "files/imagefile.h"
-#include "tools/simradio/ptyendpoint.h"
-#include "tools/simradio/simulatedradio.h"
+#include "testbench/ptyendpoint.h"
+#include "testbench/simulatedradio.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // What one transfer of the fault soak does: read or write, and the faults the simulated
 // radio and the cable show, drawn from the soak's seed so any transfer can be repeated.
 
-#include "tools/simradio/simulatedradio.h"
+#include "testbench/simulatedradio.h"
 
 #include <QString>
 #include <QStringList>

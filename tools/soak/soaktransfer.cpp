@@ -1,11 +1,13 @@
 #include "tools/soak/soaktransfer.h"
 
 #include "files/imagefile.h"
+#include "image/charactersets.h"
 #include "image/imagesave.h"
 #include "image/memorymap.h"
 #include "link/protocolsteps.h"
 #include "link/rwfrq.h"
-#include "tools/simradio/ptyendpoint.h"
+#include "link/transferbuilder.h"
+#include "testbench/ptyendpoint.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -34,7 +36,7 @@ ImageList randomVariant(const ImageList &templ, std::mt19937_64 &rng)
         if (!isWellFormedImageLine(line))
             continue;
         for (int k = pick(1, 6); k > 0; --k)
-            line.replace(8 + 2 * pick(0, 15), 2, QStringLiteral("%1").arg(pick(0, 255), 2, 16, QLatin1Char('0')).toUpper());
+            line.replace(8 + 2 * pick(0, 15), 2, hexByteText(pick(0, 255)));
     }
     return lines;
 }
@@ -140,10 +142,7 @@ SoakOutcome runSoakTransfer(const SoakPlan &plan, const ImageList &templ, const 
         }
         sourceBefore = fileBytes(sourceFile);
         written = imageForSave(fileLines, templ);
-        QList<QString> frames;
-        for (const QString &line : qAsConst(written))
-            frames << appendChecksum(line);
-        steps = composeWriteList(frames);
+        steps = writeStepsFor(written);
     } else {
         if (plan.outputExists && !writeImageFile(outputFile, randomVariant(templ, rng)).ok) {
             result.setupFailed = true;
@@ -152,7 +151,7 @@ SoakOutcome runSoakTransfer(const SoakPlan &plan, const ImageList &templ, const 
             return result;
         }
         outputBefore = fileBytes(outputFile);
-        steps = composeReadList();
+        steps = readSteps();
     }
 
     // 3. The engine on its own serial link, as the main window holds it, run to its end.
@@ -185,10 +184,8 @@ SoakOutcome runSoakTransfer(const SoakPlan &plan, const ImageList &templ, const 
         result.stuck = true;
         loop.quit();
     });
-    engine.setOpList(steps);
-    plan.write ? engine.requestWrite() : engine.requestRead();
     watchdog.start(StuckAfterMs);
-    engine.startRWF();
+    startTransfer(engine, steps, readOrWrite(!plan.write));
     if (engine.rwMode() != 0)
         loop.exec();
     if (result.stuck) {
@@ -248,9 +245,7 @@ SoakOutcome runSoakTransfer(const SoakPlan &plan, const ImageList &templ, const 
         delete cable;
         return result;
     }
-    ImageList received;
-    for (const QString &block : qAsConst(blocks))
-        received << block.left(40);
+    const ImageList received = imageLinesFromBlocks(blocks);
     ImageList expected;
     for (const BlockAddress &block : readBlockList()) {
         const int address = block.high * 256 + block.low;

@@ -1,0 +1,60 @@
+#include "editors/settingstab.h"
+#include "ui_settingstab.h"
+
+#include "editors/editorstate.h"
+#include "editors/typingfilter.h"
+#include "image/charactersets.h"
+#include "image/fieldvaluestore.h"
+#include "image/regionvalues.h"
+
+#include <QRegExp>
+#include <QRegExpValidator>
+#include <QScopedValueRollback>
+
+SettingsTab::SettingsTab(QWidget *parent)
+    : EditorTab(parent)
+    , m_ui(new Ui::SettingsTab)
+{
+    m_ui->setupUi(this);
+}
+
+SettingsTab::~SettingsTab()
+{
+    delete m_ui;
+}
+
+void SettingsTab::setUpInputLimits()
+{
+    // In the validator's character class ")-_" and "+-/" are ranges of the classic syntax.
+    m_ui->bootMsglineEdit->setValidator(
+        new QRegExpValidator(QRegExp(bootMessagePattern(), Qt::CaseSensitive), window()));
+    m_ui->bootMsglineEdit->setMaxLength(BootBandValues::BootMessageLength);
+}
+
+void SettingsTab::showFromStore()
+{
+    QScopedValueRollback<bool> filling(state().filling, true);
+    m_ui->bootMsglineEdit->setText(BootBandValues::decodeBootMessage(store().value(Slots::bootBand(3000))));
+}
+
+void SettingsTab::storeIntoStore()
+{
+    store().setValue(Slots::bootBand(3000), BootBandValues::encodeBootMessage(m_ui->bootMsglineEdit->text()));
+}
+
+void SettingsTab::clear()
+{
+    QScopedValueRollback<bool> filling(state().filling, true);
+    m_ui->bootMsglineEdit->clear();
+}
+
+void SettingsTab::retranslate(bool)
+{
+    m_ui->retranslateUi(this);
+}
+
+void SettingsTab::on_bootMsglineEdit_textChanged(const QString &)
+{
+    if (!state().filling)
+        applyTypingFilter(m_ui->bootMsglineEdit, bootMessageCharacters());
+}

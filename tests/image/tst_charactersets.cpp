@@ -1,0 +1,48 @@
+// The character sets of names and the boot message, their validator patterns, and the hex
+// byte text every value string is written with.
+#include "image/charactersets.h"
+
+#include <QRegExp>
+#include <QtTest>
+
+class TestCharacterSets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The validators of the name and boot message fields take these patterns exactly; in
+    // the boot message's class ")-_" and "+-/" are ranges of the classic syntax.
+    void validatorPatterns()
+    {
+        QCOMPARE(channelNamePattern(), QStringLiteral("([0123456789QWERTYUIOPLKJHGFDSAZXCVBNM@>=<;: ?]{0,7})"));
+        QCOMPARE(bootMessagePattern(),
+                 QStringLiteral("([0123456789QWERTYUIOPLKJHGFDSAZXCVBNMqwertyuioplkjhgfdsazxcvbnm!@#$%^&*()-_*+-/.,.<>]{0,6})"));
+        const QRegExp boot(bootMessagePattern(), Qt::CaseSensitive);
+        QVERIFY(boot.exactMatch(QStringLiteral("KQ83:")));  // ':' lies in the range ')' to '_'
+        QVERIFY(!boot.exactMatch(QStringLiteral("KQ83~"))); // '~' lies in no range
+        QVERIFY(!boot.exactMatch(QStringLiteral("ABCDEFG")));
+        const QRegExp name(channelNamePattern(), Qt::CaseSensitive);
+        QVERIFY(name.exactMatch(QStringLiteral("CH 001")));
+        QVERIFY(!name.exactMatch(QStringLiteral("ch 001")));
+    }
+
+    void hexByteText_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << 0 << "00";
+        QTest::newRow("upper case") << 0xAB << "AB";
+        QTest::newRow("low eight bits only") << 0x1FF << "FF";
+        QTest::newRow("negative") << -1 << "FF";
+    }
+    void hexByteText()
+    {
+        QFETCH(int, value);
+        QFETCH(QString, text);
+        QCOMPARE(::hexByteText(value), text);
+        QCOMPARE(lowerHexByteText(value), text.toLower());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCharacterSets)
+#include "tst_charactersets.moc"

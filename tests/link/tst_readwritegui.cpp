@@ -1,0 +1,153 @@
+// Read and Write from the main window through the real serial link against the
+// simulated radio on a pseudo-terminal, with the protocol's real pauses.
+#include "guitestsupport.h"
+
+#include "app/documentediting.h"
+#include "app/mainwindow.h"
+#include "files/imagefile.h"
+#include "image/fieldvaluestore.h"
+#include "image/imagecodec.h"
+#include "link/rwfrqdlg.h"
+#include "link/transferdisplay.h"
+#include "testbench/ptyendpoint.h"
+#include "testbench/simulatedradio.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+constexpr int kTransferTimeoutMs = 40000;
+
+ImageList fixtureImage()
+{
+    ImageList lines;
+    readImageSection(QStringLiteral(KQ83_TEST_DATA "/cli-fixture-image.ini"), lines);
+    return lines;
+}
+} // namespace
+
+class TestReadWriteGui : public QObject
+{
+    Q_OBJECT
+
+    // A radio on a pseudo-terminal that the window's port list points at.
+    struct Radio
+    {
+        PtyEndpoint pty;
+        SimulatedRadio radio;
+        explicit Radio(const SimRadioOptions &options = SimRadioOptions())
+            : radio(options)
+        {
+            QString error;
+            if (!pty.open(&error))
+                qFatal("no pseudo-terminal: %s", qPrintable(error));
+            QObject::connect(&pty, &PtyEndpoint::received, &radio, &SimulatedRadio::feed);
+            QObject::connect(&radio, &SimulatedRadio::output, &pty, &PtyEndpoint::write);
+            radio.loadImage(fixtureImage());
+            qputenv("KQ83_PORTS", pty.slavePath().toLocal8Bit());
+        }
+    };
+
+    // The window with a settings file, so no message box interrupts start-up.
+    struct Window
+    {
+        WorkFolder folder;
+        std::unique_ptr<MainWindow> window;
+        QList<TransferMessage> messages;
+        Window()
+        {
+            folder.writeSettings("[SYS]\r\nLanguage=CHINESE\r\nPassword=480317\r\nComp=1\r\nFirstRun=NO\r\n");
+            window = std::make_unique<MainWindow>();
+            // The unsaved-changes question (tested in tests/editing) is answered Discard.
+            window->documentEditing()->setQuestionAnswerer([] { return DocumentEditing::Answer::Discard; });
+            window->transferDisplay()->setMessageSink(
+                [this](QWidget *, const TransferMessage &m) { messages.append(m); });
+        }
+        void trigger(const char *action) { window->findChild<QAction *>(QLatin1String(action))->trigger(); }
+        bool idle() { return window->engine().rwMode() == 0; }
+        QString cell(int row, int column)
+        {
+            QTableWidgetItem *item = window->findChild<QTableWidget *>(QStringLiteral("chMsgtableWidget"))->item(row, column);
+            return item ? item->text() : QString();
+        }
+        ~Window() { window.reset(); clearPendingQuit(); }
+    };
+
+private slots:
+    void readFillsEditorsAndWriteReachesTheRadio()
+    {
+        Radio radio;
+        Window w;
+        QCOMPARE(w.cell(1, 1), QString()); // the default image has no channels
+
+        // Read: every editor shows the radio's memory; the store holds exactly its fields.
+        w.trigger("action_R");
+        QVERIFY(!w.idle());
+        QTRY_VERIFY_WITH_TIMEOUT(w.idle(), kTransferTimeoutMs);
+        QCOMPARE(w.messages.size(), 1);
+        QCOMPARE(w.messages[0].text, QStringLiteral("读写数据已完成!"));
+        FieldValueStore expected;
+        decodeImage(radio.radio.imageLines(), expected);
+        QVERIFY(fieldStore() == expected);
+        QCOMPARE(w.cell(1, 1), QStringLiteral("438.12500"));
+        QVERIFY(!w.window->transferDisplay()->progressDialog()->isVisible());
+
+        // Edit, then Write: the radio's memory becomes the rebuilt image of the editors.
+        auto *boot = w.window->findChild<QLineEdit *>(QStringLiteral("bootMsglineEdit"));
+        boot->setText(QStringLiteral("HELLO"));
+        w.messages.clear();
+        w.trigger("action_W");
+        // Read during the write changes nothing.
+        w.trigger("action_R");
+        QCOMPARE(w.window->engine().rwMode(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(w.idle(), kTransferTimeoutMs);
+        QCOMPARE(w.messages.size(), 1);
+        QCOMPARE(w.messages[0].text, QStringLiteral("读写数据已完成!"));
+        QCOMPARE(radio.radio.badWriteCount(), 0);
+        ImageList templateLines;
+        readImageSection(QStringLiteral(KQ83_DEFAULT_IMAGE), templateLines);
+        const ImageList written = rebuildImage(templateLines, fieldStore());
+        QCOMPARE(radio.radio.writeCount(), written.size());
+        for (const QString &line : written) {
+            const int address = line.midRef(2, 4).toInt(nullptr, 16);
+            QCOMPARE(QString::fromLatin1(radio.radio.block(address).toHex().toUpper()), line.mid(8));
+        }
+        QCOMPARE(radio.radio.block(0x0848).left(6), QByteArray("HELLO "));
+    }
+
+    void stopLeavesTheEditorsAsTheyWere()
+    {
+        Radio radio;
+        Window w;
+        const FieldValueStore before = fieldStore();
+        w.trigger("action_R");
+        RWfrqDlg *dialog = w.window->transferDisplay()->progressDialog();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->progressValue() > 20, 10000);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("quitPushButton")), Qt::LeftButton);
+        QVERIFY(w.idle());
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(w.messages.size(), 1);
+        QCOMPARE(w.messages[0].text, QStringLiteral("读写数据未完成!"));
+        QVERIFY(fieldStore() == before);
+        QCOMPARE(w.cell(1, 1), QString());
+    }
+
+    void noPortFailsWithoutTouchingTheEditors()
+    {
+        qputenv("KQ83_PORTS", "/nonexistent/ttyKQ83");
+        Window w;
+        const FieldValueStore before = fieldStore();
+        w.trigger("action_R");
+        QTRY_VERIFY_WITH_TIMEOUT(w.idle(), 5000);
+        QCOMPARE(w.messages.size(), 1);
+        QCOMPARE(w.messages[0].kind, MessageKind::Critical);
+        QCOMPARE(w.messages[0].text, QStringLiteral("读写数据未完成!"));
+        QVERIFY(fieldStore() == before);
+    }
+};
+
+QTEST_MAIN(TestReadWriteGui)
+#include "tst_readwritegui.moc"
