@@ -63,7 +63,7 @@ class TestTransferExtras : public QObject
         {
             folder.writeSettings("[SYS]\r\nLanguage=ENGLISH\r\nPassword=480317\r\nComp=1\r\nFirstRun=NO\r\n");
             window = std::make_unique<MainWindow>();
-            // The unsaved-changes question (tested in tests/editing) is answered Discard.
+            // The unsaved-changes question (tested in tests/app/tst_undohistory.cpp) is answered Discard.
             window->documentEditing()->setQuestionAnswerer([] { return DocumentEditing::Answer::Discard; });
             window->transferDisplay()->setMessageSink(
                 [this](QWidget *, const TransferMessage &m) { messages.append(m); });

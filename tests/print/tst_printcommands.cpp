@@ -65,7 +65,7 @@ private slots:
         QVERIFY(m_folder->isReady());
         m_folder->writeSettings(writtenSettings("ENGLISH", "480317", 1));
         m_window = std::make_unique<Window>();
-        // The unsaved-changes question (tested in tests/editing) is answered Discard.
+        // The unsaved-changes question (tested in tests/app/tst_undohistory.cpp) is answered Discard.
         m_window->documentEditing()->setQuestionAnswerer([] { return DocumentEditing::Answer::Discard; });
         m_commands = m_window->findChild<PrintCommands *>();
         QVERIFY(m_commands);

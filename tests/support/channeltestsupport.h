@@ -130,7 +130,7 @@ public:
     {
         m_folder.writeSettings(writtenSettings("CHINESE", "480317", 1));
         window = std::make_unique<ChannelWindow>();
-        // The unsaved-changes question (tested in tests/editing) is answered Discard.
+        // The unsaved-changes question (tested in tests/app/tst_undohistory.cpp) is answered Discard.
         window->documentEditing()->setQuestionAnswerer([] { return DocumentEditing::Answer::Discard; });
         window->show();
     }

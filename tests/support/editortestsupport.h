@@ -91,7 +91,7 @@ struct EditorFixture
         folder.writeSettings(writtenSettings(language, password, 1));
         window = std::make_unique<ScriptedWindow>();
         // These tests are about the commands themselves: the unsaved-changes question
-        // (tested in tests/editing) is answered Discard.
+        // (tested in tests/app/tst_undohistory.cpp) is answered Discard.
         window->documentEditing()->setQuestionAnswerer([] { return DocumentEditing::Answer::Discard; });
     }
     ~EditorFixture() { window.reset(); }
