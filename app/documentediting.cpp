@@ -91,7 +91,10 @@ DocumentEditing::DocumentEditing(QMainWindow *window, FieldValueStore &store, Ho
     auto *drops = new FileDrops(
         window, [this](const QString &file) { openDropped(file); },
         [this](const QString &file) {
-            m_history->settle();
+            // A dropped channel list comes unasked, so unsaved changes are offered for saving
+            // first, as before opening a dropped image; the import itself can be undone.
+            if (!mayDiscardChanges())
+                return;
             m_hooks.importCsv(file);
             m_history->checkNow(placeOf(nullptr));
         },

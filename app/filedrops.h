@@ -14,7 +14,7 @@ class FileDrops : public QObject
 
 public:
     // `open` opens an image file (through the unsaved-changes question), `import` imports
-    // a CSV channel list.
+    // a CSV channel list (also through the question).
     FileDrops(QWidget *window, std::function<void(const QString &)> open,
               std::function<void(const QString &)> import, QObject *parent = nullptr);
 

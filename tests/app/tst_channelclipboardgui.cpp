@@ -207,6 +207,20 @@ private slots:
         QTRY_COMPARE(nameOf(4), QStringLiteral("DROP4"));
         QTRY_COMPARE(f.editing().history()->stack()->count(), 1);
 
+        // With that change unsaved, a dropped CSV asks first; Cancel imports nothing.
+        int asked = 0;
+        f.editing().setQuestionAnswerer([&asked] {
+            ++asked;
+            return DocumentEditing::Answer::Cancel;
+        });
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("Location,Name,Frequency\r\n5,DROP5,146.5\r\n");
+        csv.close();
+        sendDrop(f.window.get(), QPoint(10, 10), csvDrop);
+        QTRY_COMPARE(asked, 1);
+        QCOMPARE(nameOf(5), QString());
+        QCOMPARE(f.editing().history()->stack()->count(), 1);
+
         // Quitting keeps the settings file to its five lines.
         f.editing().setQuestionAnswerer([] { return DocumentEditing::Answer::Discard; });
         f.action("action_Q")->trigger();

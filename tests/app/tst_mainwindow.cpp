@@ -791,6 +791,40 @@ private slots:
         find<QAction>(window, "action")->trigger();
         QCOMPARE(tabs->currentIndex(), 0);
     }
+
+    // A window destroyed while a field holds an unfinished entry: the field finishes it while
+    // everything it stores into still exists (the sanitizers catch a late finish).
+    void destroyedWithUnfinishedEntry_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("receive frequency") << 1 << "recFrqlineEdit" << "145.5";
+        QTest::newRow("channel name") << 1 << "chNamelineEdit" << "AB";
+        QTest::newRow("boot message") << 2 << "bootMsglineEdit" << "HELLO";
+        QTest::newRow("ID code") << 3 << "IDcodelineEdit" << "123";
+    }
+
+    void destroyedWithUnfinishedEntry()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        WorkFolder folder;
+        folder.writeSettings(kChineseSettings);
+        auto window = std::make_unique<MainWindow>();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        find<QTabWidget>(*window, "tabWidget")->setCurrentIndex(tab);
+        auto *edit = window->findChild<QLineEdit *>(field);
+        QVERIFY(edit);
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        QTest::keyClicks(edit, typed);
+        window.reset();
+        clearPendingQuit();
+    }
 };
 
 int main(int argc, char *argv[])
