@@ -375,15 +375,20 @@ void ChannelTab::refreshChannelEditor()
 
 // ---- Storing ----
 
-void ChannelTab::storeChannel()
+int ChannelTab::storableChannel() const
 {
     if (state().filling)
-        return;
+        return 0;
     const int row = shownRow();
     if (row == 0 || isRowEmpty(row))
-        return;
+        return 0;
+    return channelOfRow(row);
+}
+
+void ChannelTab::storeChannel()
+{
     ChannelRecord channel;
-    channel.number = channelOfRow(row);
+    channel.number = storableChannel();
     if (channel.number == 0)
         return;
 
@@ -412,13 +417,10 @@ void ChannelTab::storeChannel()
 
 void ChannelTab::storeChannelName()
 {
-    if (state().filling)
-        return;
-    const int row = shownRow();
-    if (row == 0 || isRowEmpty(row))
-        return;
     ChannelRecord channel;
-    channel.number = channelOfRow(row);
+    channel.number = storableChannel();
+    if (channel.number == 0)
+        return;
     channel.name = m_ui->chNamelineEdit->text();
     channel.nameToStore(store());
 }

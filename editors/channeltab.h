@@ -117,6 +117,9 @@ private:
     void storeChannelName();
     // Writes the empty-channel record into the shown channel.
     void clearChannelRecord();
+    // The channel the editor may store into: 0 while the editors are filled or no channel
+    // is shown.
+    int storableChannel() const;
     // The row shown in the detail editor (number in chNumlineEdit); 0 when none.
     int shownRow() const;
     // The channel number in column 0 of a row; 0 for rows outside 1..128.

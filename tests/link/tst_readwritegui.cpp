@@ -1,6 +1,7 @@
 // Read and Write from the main window through the real serial link against the
 // simulated radio on a pseudo-terminal, with the protocol's real pauses.
 #include "guitestsupport.h"
+#include "ptyradio.h"
 
 #include "app/documentediting.h"
 #include "app/mainwindow.h"
@@ -9,8 +10,6 @@
 #include "image/imagecodec.h"
 #include "link/rwfrqdlg.h"
 #include "link/transferdisplay.h"
-#include "testbench/ptyendpoint.h"
-#include "testbench/simulatedradio.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -20,36 +19,13 @@
 
 namespace {
 constexpr int kTransferTimeoutMs = 40000;
-
-ImageList fixtureImage()
-{
-    ImageList lines;
-    readImageSection(QStringLiteral(KQ83_TEST_DATA "/cli-fixture-image.ini"), lines);
-    return lines;
-}
 } // namespace
 
 class TestReadWriteGui : public QObject
 {
     Q_OBJECT
 
-    // A radio on a pseudo-terminal that the window's port list points at.
-    struct Radio
-    {
-        PtyEndpoint pty;
-        SimulatedRadio radio;
-        explicit Radio(const SimRadioOptions &options = SimRadioOptions())
-            : radio(options)
-        {
-            QString error;
-            if (!pty.open(&error))
-                qFatal("no pseudo-terminal: %s", qPrintable(error));
-            QObject::connect(&pty, &PtyEndpoint::received, &radio, &SimulatedRadio::feed);
-            QObject::connect(&radio, &SimulatedRadio::output, &pty, &PtyEndpoint::write);
-            radio.loadImage(fixtureImage());
-            qputenv("KQ83_PORTS", pty.slavePath().toLocal8Bit());
-        }
-    };
+    using Radio = PtyRadio;
 
     // The window with a settings file, so no message box interrupts start-up.
     struct Window

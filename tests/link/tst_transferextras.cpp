@@ -2,6 +2,7 @@
 // lists the differing fields without changing any editor, Fast transfer is remembered in the
 // per-user settings and not in SYS_CONFIG.ini, and failure boxes carry their reasons.
 #include "guitestsupport.h"
+#include "ptyradio.h"
 
 #include "app/documentediting.h"
 #include "app/mainwindow.h"
@@ -10,8 +11,6 @@
 #include "link/comparedialog.h"
 #include "link/transferdisplay.h"
 #include "link/transferextras.h"
-#include "testbench/ptyendpoint.h"
-#include "testbench/simulatedradio.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -23,13 +22,6 @@
 
 namespace {
 constexpr int kTransferTimeoutMs = 40000;
-
-ImageList fixtureImage()
-{
-    ImageList lines;
-    readImageSection(QStringLiteral(KQ83_TEST_DATA "/cli-fixture-image.ini"), lines);
-    return lines;
-}
 } // namespace
 
 class TestTransferExtras : public QObject
@@ -38,21 +30,7 @@ class TestTransferExtras : public QObject
 
     QTemporaryDir m_config; // the per-user settings folder of these tests
 
-    struct Radio
-    {
-        PtyEndpoint pty;
-        SimulatedRadio radio;
-        Radio()
-        {
-            QString error;
-            if (!pty.open(&error))
-                qFatal("no pseudo-terminal: %s", qPrintable(error));
-            QObject::connect(&pty, &PtyEndpoint::received, &radio, &SimulatedRadio::feed);
-            QObject::connect(&radio, &SimulatedRadio::output, &pty, &PtyEndpoint::write);
-            radio.loadImage(fixtureImage());
-            qputenv("KQ83_PORTS", pty.slavePath().toLocal8Bit());
-        }
-    };
+    using Radio = PtyRadio;
 
     struct Window
     {
