@@ -2,51 +2,158 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
-    <name>MainWindow</name>
+    <name>AccessibleNames</name>
     <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
+        <source>%1 起始</source>
+        <translation>%1 start</translation>
     </message>
     <message>
-        <source>机 型 信 息</source>
-        <translation>Model Information</translation>
+        <source>%1 结束</source>
+        <translation>%1 end</translation>
     </message>
     <message>
-        <source>机 型 类 型</source>
-        <translation>Model Type</translation>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
-        <source>KQ83</source>
-        <translation>KQ83</translation>
+        <source>0 到 9</source>
+        <translation>0 to 9</translation>
     </message>
     <message>
-        <source>频段范围[MHZ]</source>
-        <translation>Band Range[MHZ]</translation>
+        <source>8 个存储器，每个最多 16 个字符：0-9、A-D、* 和 #</source>
+        <translation>8 memories, each up to 16 characters: 0-9, A-D, * and #</translation>
     </message>
     <message>
-        <source>Band A</source>
-        <translation>Band A</translation>
+        <source>上下键选择信道，回车编辑，菜单键或 Shift+F10 打开信道操作</source>
+        <translation>Up and Down choose a channel, Enter edits it, the menu key or Shift+F10 opens the channel actions</translation>
     </message>
     <message>
-        <source>-----</source>
-        <translation>-----</translation>
+        <source>信道表</source>
+        <translation>Channels</translation>
     </message>
     <message>
-        <source>Band B</source>
-        <translation>Band B</translation>
+        <source>兆赫，0.05 兆赫步进；差频方向为正或负时可编辑</source>
+        <translation>MHz, in 0.05 MHz steps; editable when the direction is Plus or Minus</translation>
     </message>
     <message>
-        <source>改频</source>
-        <translation>Change</translation>
+        <source>兆赫，整数；按“改频”解锁</source>
+        <translation>MHz, whole number; press Change to unlock</translation>
     </message>
     <message>
-        <source>确定</source>
-        <translation>OK</translation>
+        <source>兆赫，来自机型信息，只读</source>
+        <translation>MHz, from the model information, read-only</translation>
     </message>
     <message>
-        <source>信 道 信 息</source>
-        <translation>Channel Information</translation>
+        <source>全频频率和 25 个收音机信道，兆赫，65.0 到 108.0</source>
+        <translation>free-tuning frequency and 25 FM channels, MHz, 65.0 to 108.0</translation>
     </message>
+    <message>
+        <source>删除此信道，后面的信道上移</source>
+        <translation>deletes this channel, the following channels move up</translation>
+    </message>
+    <message>
+        <source>勾选后可直接输入发射频率</source>
+        <translation>when ticked, the transmit frequency is typed in directly</translation>
+    </message>
+    <message>
+        <source>勾选建立信道，取消勾选清空信道</source>
+        <translation>ticked creates the channel, unticked empties it</translation>
+    </message>
+    <message>
+        <source>千赫</source>
+        <translation>kHz</translation>
+    </message>
+    <message>
+        <source>发射亚音：CTCSS 赫兹或 DCS 码，OFF 为不用</source>
+        <translation>transmit tone: CTCSS in Hz or DCS code, OFF for none</translation>
+    </message>
+    <message>
+        <source>在此插入空信道，后面的信道下移</source>
+        <translation>inserts an empty channel here, the following channels move down</translation>
+    </message>
+    <message>
+        <source>接收亚音：CTCSS 赫兹或 DCS 码，OFF 为不用</source>
+        <translation>receive tone: CTCSS in Hz or DCS code, OFF for none</translation>
+    </message>
+    <message>
+        <source>收音机信道表</source>
+        <translation>FM channels</translation>
+    </message>
+    <message>
+        <source>显示信道名称</source>
+        <translation>shows the channel name</translation>
+    </message>
+    <message>
+        <source>最多 10 个字符：0-9 和 A-D</source>
+        <translation>up to 10 characters: 0-9 and A-D</translation>
+    </message>
+    <message>
+        <source>最多 16 个字符：0-9、A-D、* 和 #</source>
+        <translation>up to 16 characters: 0-9, A-D, * and #</translation>
+    </message>
+    <message>
+        <source>最多 3 位数字</source>
+        <translation>up to 3 digits</translation>
+    </message>
+    <message>
+        <source>最多 6 个字符</source>
+        <translation>up to 6 characters</translation>
+    </message>
+    <message>
+        <source>最多 7 个字符：大写字母、数字、空格和 @&gt;=&lt;;:?</source>
+        <translation>up to 7 characters: capital letters, digits, space and @&gt;=&lt;;:?</translation>
+    </message>
+    <message>
+        <source>检查并锁定频段范围</source>
+        <translation>checks the band limits and locks them</translation>
+    </message>
+    <message>
+        <source>正在编辑的信道，只读</source>
+        <translation>the channel being edited, read-only</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>自动拨号存储器表</source>
+        <translation>Auto-dial memories</translation>
+    </message>
+    <message>
+        <source>输入改频密码后可修改频段范围</source>
+        <translation>asks for the frequency change password, then the band limits can be changed</translation>
+    </message>
+    <message>
+        <source>选择上一个信道</source>
+        <translation>selects the channel above</translation>
+    </message>
+    <message>
+        <source>选择下一个信道</source>
+        <translation>selects the channel below</translation>
+    </message>
+    <message>
+        <source>兆赫，%1–%2 或 %3–%4，步进 5 或 6.25 千赫</source>
+        <translation>MHz, %1–%2 or %3–%4, on the 5 or 6.25 kHz grid</translation>
+    </message>
+    <message>
+        <source>；勾选“分开信道”后可编辑</source>
+        <translation>; editable when Separate TX is ticked</translation>
+    </message>
+    <message>
+        <source>收音机信道 %1</source>
+        <translation>FM channel %1</translation>
+    </message>
+    <message>
+        <source>自动拨号存储器 %1</source>
+        <translation>Auto-dial memory %1</translation>
+    </message>
+    <message>
+        <source>兆赫，65.0 到 108.0，空为不用</source>
+        <translation>MHz, 65.0 to 108.0, empty for none</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelTab</name>
     <message>
         <source>信道号</source>
         <translation>Channel</translation>
@@ -191,10 +298,791 @@
         <source>删除信道</source>
         <translation>Delete</translation>
     </message>
+</context>
+<context>
+    <name>ChannelTableActions</name>
+    <message>
+        <source>剪切信道(&amp;T)</source>
+        <translation>Cu&amp;t Channels</translation>
+    </message>
+    <message>
+        <source>复制信道(&amp;C)</source>
+        <translation>&amp;Copy Channels</translation>
+    </message>
+    <message>
+        <source>粘贴信道(&amp;P)</source>
+        <translation>&amp;Paste Channels</translation>
+    </message>
+    <message>
+        <source>清除信道(&amp;L)</source>
+        <translation>C&amp;lear Channels</translation>
+    </message>
+    <message>
+        <source>信道上移(&amp;U)</source>
+        <translation>Move Channels &amp;Up</translation>
+    </message>
+    <message>
+        <source>信道下移(&amp;D)</source>
+        <translation>Move Channels &amp;Down</translation>
+    </message>
+    <message>
+        <source>信道排序(&amp;S)</source>
+        <translation>&amp;Sort Channels</translation>
+    </message>
+    <message>
+        <source>所选信道按接收频率排序</source>
+        <translation>Selected Channels by Receive Frequency</translation>
+    </message>
+    <message>
+        <source>所选信道按名称排序</source>
+        <translation>Selected Channels by Name</translation>
+    </message>
+    <message>
+        <source>全部信道按接收频率排序</source>
+        <translation>All Channels by Receive Frequency</translation>
+    </message>
+    <message>
+        <source>全部信道按名称排序</source>
+        <translation>All Channels by Name</translation>
+    </message>
+    <message>
+        <source>剪贴板中没有可粘贴的信道。</source>
+        <translation>The clipboard holds no channels to paste.</translation>
+    </message>
+    <message>
+        <source>粘贴信道</source>
+        <translation>Paste Channels</translation>
+    </message>
+    <message numerus="yes">
+        <source>粘贴到第 128 信道为止：%n 个信道未粘贴。</source>
+        <translation>
+            <numerusform>The paste stopped at channel 128: %n channel was not pasted.</numerusform>
+            <numerusform>The paste stopped at channel 128: %n channels were not pasted.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChioceCmps</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Select Serial Port</translation>
+    </message>
+    <message>
+        <source>串口</source>
+        <translation>Serial Port</translation>
+    </message>
+    <message>
+        <source>串 口 设 置</source>
+        <translation>Port Settings</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>选择通讯串口</source>
+        <translation>Select Serial Port</translation>
+    </message>
+    <message>
+        <source>COM1</source>
+        <translation>COM1</translation>
+    </message>
+    <message>
+        <source>COM2</source>
+        <translation>COM2</translation>
+    </message>
+    <message>
+        <source>COM3</source>
+        <translation>COM3</translation>
+    </message>
+    <message>
+        <source>COM4</source>
+        <translation>COM4</translation>
+    </message>
+    <message>
+        <source>COM5</source>
+        <translation>COM5</translation>
+    </message>
+    <message>
+        <source>COM6</source>
+        <translation>COM6</translation>
+    </message>
+    <message>
+        <source>COM7</source>
+        <translation>COM7</translation>
+    </message>
+    <message>
+        <source>COM8</source>
+        <translation>COM8</translation>
+    </message>
+    <message>
+        <source>COM9</source>
+        <translation>COM9</translation>
+    </message>
+    <message>
+        <source>COM10</source>
+        <translation>COM10</translation>
+    </message>
+    <message>
+        <source>COM11</source>
+        <translation>COM11</translation>
+    </message>
+    <message>
+        <source>COM12</source>
+        <translation>COM12</translation>
+    </message>
+    <message>
+        <source>COM13</source>
+        <translation>COM13</translation>
+    </message>
+    <message>
+        <source>COM14</source>
+        <translation>COM14</translation>
+    </message>
+    <message>
+        <source>COM15</source>
+        <translation>COM15</translation>
+    </message>
+</context>
+<context>
+    <name>CompareDialog</name>
+    <message>
+        <source>与电台比较</source>
+        <translation>Compare with Radio</translation>
+    </message>
+    <message>
+        <source>信道或设置</source>
+        <translation>Channel or setting</translation>
+    </message>
+    <message>
+        <source>字段</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>电台中的值</source>
+        <translation>Radio value</translation>
+    </message>
+    <message>
+        <source>编辑器中的值</source>
+        <translation>Editor value</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>电台中的数据与编辑器中显示的完全相同。</source>
+        <translation>The radio holds exactly what the editors show.</translation>
+    </message>
+    <message numerus="yes">
+        <source>电台与编辑器有 %n 处不同:</source>
+        <translation>
+            <numerusform>The radio differs from the editors in %n field:</numerusform>
+            <numerusform>The radio differs from the editors in %n fields:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DocumentEditing</name>
+    <message>
+        <source>保存修改吗？</source>
+        <translation>Save changes?</translation>
+    </message>
+    <message>
+        <source>自上次新建、打开、读取、保存或写入以来，数据已被修改。</source>
+        <translation>The data has changed since the last New, Open, Read, Save As or Write.</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>不保存(&amp;D)</source>
+        <translation>&amp;Discard</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>最近的文件</source>
+        <translation>Recent Files</translation>
+    </message>
+    <message>
+        <source>文件“%1”已不存在，已从列表中删除。</source>
+        <translation>The file &quot;%1&quot; no longer exists; it was taken off the list.</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>撤销(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>重做(&amp;R)</source>
+        <translation>&amp;Redo</translation>
+    </message>
+</context>
+<context>
+    <name>DtmfTab</name>
+    <message>
+        <source>编  码</source>
+        <translation>Encode</translation>
+    </message>
+    <message>
+        <source>PPT ID发射开始ID码</source>
+        <translation>PTT ID at TX Start</translation>
+    </message>
+    <message>
+        <source>0-9/A-D/*/#</source>
+        <translation>0-9/A-D/*/#</translation>
+    </message>
+    <message>
+        <source>PPT ID发射结束ID码</source>
+        <translation>PTT ID at TX End</translation>
+    </message>
+    <message>
+        <source>DTMF侧音使能</source>
+        <translation>DTMF Sidetone</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>解  码</source>
+        <translation>Decode</translation>
+    </message>
+    <message>
+        <source>ID  码</source>
+        <translation>ID Code</translation>
+    </message>
+    <message>
+        <source>0-9</source>
+        <translation>0-9</translation>
+    </message>
+    <message>
+        <source>遥晕码</source>
+        <translation>Stun Code</translation>
+    </message>
+    <message>
+        <source>0-9/A-D</source>
+        <translation>0-9/A-D</translation>
+    </message>
+    <message>
+        <source>遥毙码</source>
+        <translation>Kill Code</translation>
+    </message>
+    <message>
+        <source>组呼码           </source>
+        <translation>Group Call Code  </translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>自动拨号存储器(0-9/A-D/*/#)</source>
+        <translation>Auto-Dial Memory(0-9/A-D/*/#)</translation>
+    </message>
+</context>
+<context>
+    <name>FmTab</name>
+    <message>
+        <source>收音机信道</source>
+        <comment>FM receiver settings group</comment>
+        <translation>FM Receiver</translation>
+    </message>
+    <message>
+        <source>收音时禁用接收器</source>
+        <translation>Receiver Off in FM Mode</translation>
+    </message>
+    <message>
+        <source>工作模式</source>
+        <translation>Work Mode</translation>
+    </message>
+    <message>
+        <source>VFO</source>
+        <translation>VFO</translation>
+    </message>
+    <message>
+        <source>CH</source>
+        <translation>CH</translation>
+    </message>
+    <message>
+        <source>收音机信道</source>
+        <comment>FM channel table group</comment>
+        <translation>FM Radio Channels</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>机 型 信 息</source>
+        <translation>Model Information</translation>
+    </message>
+    <message>
+        <source>信 道 信 息</source>
+        <translation>Channel Information</translation>
+    </message>
     <message>
         <source>整 机 设 置</source>
         <translation>Function Settings</translation>
     </message>
+    <message>
+        <source>DTMF设 置</source>
+        <translation>DTMF Settings</translation>
+    </message>
+    <message>
+        <source>收音机设置</source>
+        <translation>FM Radio</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>设置(&amp;S)</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>编程(&amp;P)</source>
+        <translation>&amp;Program</translation>
+    </message>
+    <message>
+        <source>机型(&amp;M)</source>
+        <translation>&amp;Model</translation>
+    </message>
+    <message>
+        <source>新建(&amp;N)</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>打开(&amp;O)</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>另存为(&amp;A)</source>
+        <translation>Save &amp;As</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
+    </message>
+    <message>
+        <source>退出(&amp;Q)</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>中文(&amp;C)</source>
+        <translation>&amp;Chinese</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>英文(&amp;E)</source>
+        <translation>&amp;English</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>读取数据(&amp;R)</source>
+        <translation>&amp;Read Data</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>写入数据(&amp;W)</source>
+        <translation>&amp;Write Data</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>通讯串口(&amp;P)</source>
+        <translation>Serial &amp;Port</translation>
+    </message>
+    <message>
+        <source>读取配置Read configuration</source>
+        <translation>Read configuration</translation>
+    </message>
+    <message>
+        <source>配置文件丢失，恢复默认配置！
+The configuration file is missing,
+restore the default configuration!</source>
+        <translation>The configuration file is missing,
+restore the default configuration!</translation>
+    </message>
+    <message>
+        <source>错误提示/Error message</source>
+        <translation>Error message</translation>
+    </message>
+    <message>
+        <source>接收或发射超出频段范围,请修改！
+
+Receiving or transmitting beyond the frequency 
+range, please modify!</source>
+        <translation>Receiving or transmitting beyond the frequency 
+range, please modify!</translation>
+    </message>
+    <message>
+        <source>输入信息</source>
+        <translation>Input information</translation>
+    </message>
+    <message>
+        <source>请输入改频密码</source>
+        <translation>Please input frequency change password</translation>
+    </message>
+    <message>
+        <source>输入改频密码错误！</source>
+        <translation>The input frequency change password error!</translation>
+    </message>
+    <message>
+        <source>频率不能为空！</source>
+        <translation>The frequency must not be empty!</translation>
+    </message>
+    <message>
+        <source>开始频率不能大于结束频率！</source>
+        <translation>The start frequency must not be above the end frequency!</translation>
+    </message>
+    <message>
+        <source>存储器</source>
+        <translation>Memory</translation>
+    </message>
+    <message>
+        <source>存储值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>频率[MHZ]</source>
+        <translation>Freq[MHZ]</translation>
+    </message>
+    <message>
+        <source>全频频率</source>
+        <translation>FullFreq</translation>
+    </message>
+    <message>
+        <source>KQ83_V1.01</source>
+        <translation>KQ83_V1.01</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>导入信道…</source>
+        <translation>Import channels…</translation>
+    </message>
+    <message>
+        <source>导出信道…</source>
+        <translation>Export channels…</translation>
+    </message>
+    <message>
+        <source>与电台比较</source>
+        <translation>Compare with Radio</translation>
+    </message>
+    <message>
+        <source>快速传输</source>
+        <translation>Fast transfer</translation>
+    </message>
+    <message>
+        <source>打印…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>Print Preview</translation>
+    </message>
+    <message>
+        <source>导出 PDF</source>
+        <translation>Export PDF</translation>
+    </message>
+</context>
+<context>
+    <name>ModelTab</name>
+    <message>
+        <source>机 型 信 息</source>
+        <translation>Model Information</translation>
+    </message>
+    <message>
+        <source>机 型 类 型</source>
+        <translation>Model Type</translation>
+    </message>
+    <message>
+        <source>KQ83</source>
+        <translation>KQ83</translation>
+    </message>
+    <message>
+        <source>频段范围[MHZ]</source>
+        <translation>Band Range[MHZ]</translation>
+    </message>
+    <message>
+        <source>Band A</source>
+        <translation>Band A</translation>
+    </message>
+    <message>
+        <source>-----</source>
+        <translation>-----</translation>
+    </message>
+    <message>
+        <source>Band B</source>
+        <translation>Band B</translation>
+    </message>
+    <message>
+        <source>改频</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommands</name>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>Print Preview</translation>
+    </message>
+    <message>
+        <source>导出 PDF</source>
+        <translation>Export PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>无法打印。</source>
+        <translation>Cannot print.</translation>
+    </message>
+    <message>
+        <source>无法写入 PDF 文件“%1”：%2</source>
+        <translation>Cannot write the PDF file &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PrintReport</name>
+    <message>
+        <source>KQ83 写频数据</source>
+        <translation>KQ83 radio memory</translation>
+    </message>
+    <message>
+        <source>已用信道：%1 个，共 128 个</source>
+        <translation>Channels in use: %1 of 128</translation>
+    </message>
+    <message>
+        <source>信道</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>接收 MHz</source>
+        <translation>RX MHz</translation>
+    </message>
+    <message>
+        <source>发射 MHz</source>
+        <translation>TX MHz</translation>
+    </message>
+    <message>
+        <source>差频 MHz</source>
+        <translation>Offset MHz</translation>
+    </message>
+    <message>
+        <source>解码亚音</source>
+        <translation>RX tone</translation>
+    </message>
+    <message>
+        <source>编码亚音</source>
+        <translation>TX tone</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>带宽</source>
+        <translation>Bandwidth</translation>
+    </message>
+    <message>
+        <source>扫描</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>繁忙禁发</source>
+        <translation>Busy lockout</translation>
+    </message>
+    <message>
+        <source>分开</source>
+        <translation>split</translation>
+    </message>
+    <message>
+        <source>窄带</source>
+        <translation>narrow</translation>
+    </message>
+    <message>
+        <source>宽带</source>
+        <translation>wide</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>存储值 %1（无此选项）</source>
+        <translation>stored value %1 (no such option)</translation>
+    </message>
+    <message>
+        <source>（未保存）</source>
+        <translation>(not saved)</translation>
+    </message>
+    <message>
+        <source>第 %1 页，共 %2 页</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>QComboBox</name>
+    <message>
+        <source>Open the combo box selection popup</source>
+        <translation>Open the combo box selection popup</translation>
+    </message>
+</context>
+<context>
+    <name>RWfrqDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>强制停止退出</source>
+        <translation>Force Stop</translation>
+    </message>
+    <message>
+        <source>重复次数(4):</source>
+        <translation>Repeats(4):</translation>
+    </message>
+    <message>
+        <source>错误次数(3):</source>
+        <translation>Errors(3):</translation>
+    </message>
+    <message>
+        <source>重复次数(%1):</source>
+        <translation>Repeats(%1):</translation>
+    </message>
+    <message>
+        <source>错误次数(%1):</source>
+        <translation>Errors(%1):</translation>
+    </message>
+    <message>
+        <source>  读写频操作：写频</source>
+        <translation>  Write Frequency</translation>
+    </message>
+    <message>
+        <source>  读写频操作：读频</source>
+        <translation>  Read Frequency</translation>
+    </message>
+    <message>
+        <source>正在查找设备.....</source>
+        <translation>Finding devices.....</translation>
+    </message>
+    <message>
+        <source>正在读写通讯.....</source>
+        <translation>Read and write address.....</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>最近的文件(&amp;R)</source>
+        <translation>&amp;Recent Files</translation>
+    </message>
+    <message>
+        <source>清除列表(&amp;C)</source>
+        <translation>&amp;Clear List</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTab</name>
     <message>
         <source>开机设置</source>
         <translation>Power-On</translation>
@@ -563,689 +1451,6 @@
         <source>声控增益电平</source>
         <translation>VOX Level</translation>
     </message>
-    <message>
-        <source>DTMF设 置</source>
-        <translation>DTMF Settings</translation>
-    </message>
-    <message>
-        <source>编  码</source>
-        <translation>Encode</translation>
-    </message>
-    <message>
-        <source>PPT ID发射开始ID码</source>
-        <translation>PTT ID at TX Start</translation>
-    </message>
-    <message>
-        <source>0-9/A-D/*/#</source>
-        <translation>0-9/A-D/*/#</translation>
-    </message>
-    <message>
-        <source>PPT ID发射结束ID码</source>
-        <translation>PTT ID at TX End</translation>
-    </message>
-    <message>
-        <source>DTMF侧音使能</source>
-        <translation>DTMF Sidetone</translation>
-    </message>
-    <message>
-        <source>解  码</source>
-        <translation>Decode</translation>
-    </message>
-    <message>
-        <source>ID  码</source>
-        <translation>ID Code</translation>
-    </message>
-    <message>
-        <source>0-9</source>
-        <translation>0-9</translation>
-    </message>
-    <message>
-        <source>遥晕码</source>
-        <translation>Stun Code</translation>
-    </message>
-    <message>
-        <source>0-9/A-D</source>
-        <translation>0-9/A-D</translation>
-    </message>
-    <message>
-        <source>遥毙码</source>
-        <translation>Kill Code</translation>
-    </message>
-    <message>
-        <source>组呼码           </source>
-        <translation>Group Call Code  </translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>A</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>*</source>
-        <translation>*</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>自动拨号存储器(0-9/A-D/*/#)</source>
-        <translation>Auto-Dial Memory(0-9/A-D/*/#)</translation>
-    </message>
-    <message>
-        <source>收音机设置</source>
-        <translation>FM Radio</translation>
-    </message>
-    <message>
-        <source>收音机信道</source>
-        <comment>FM receiver settings group</comment>
-        <translation>FM Receiver</translation>
-    </message>
-    <message>
-        <source>收音机信道</source>
-        <comment>FM channel table group</comment>
-        <translation>FM Radio Channels</translation>
-    </message>
-    <message>
-        <source>收音时禁用接收器</source>
-        <translation>Receiver Off in FM Mode</translation>
-    </message>
-    <message>
-        <source>工作模式</source>
-        <translation>Work Mode</translation>
-    </message>
-    <message>
-        <source>VFO</source>
-        <translation>VFO</translation>
-    </message>
-    <message>
-        <source>CH</source>
-        <translation>CH</translation>
-    </message>
-    <message>
-        <source>文件(&amp;F)</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>设置(&amp;S)</source>
-        <translation>&amp;Settings</translation>
-    </message>
-    <message>
-        <source>编程(&amp;P)</source>
-        <translation>&amp;Program</translation>
-    </message>
-    <message>
-        <source>机型(&amp;M)</source>
-        <translation>&amp;Model</translation>
-    </message>
-    <message>
-        <source>新建(&amp;N)</source>
-        <translation>&amp;New</translation>
-    </message>
-    <message>
-        <source>Ctrl+N</source>
-        <translation>Ctrl+N</translation>
-    </message>
-    <message>
-        <source>打开(&amp;O)</source>
-        <translation>&amp;Open</translation>
-    </message>
-    <message>
-        <source>Ctrl+O</source>
-        <translation>Ctrl+O</translation>
-    </message>
-    <message>
-        <source>另存为(&amp;A)</source>
-        <translation>Save &amp;As</translation>
-    </message>
-    <message>
-        <source>Ctrl+A</source>
-        <translation>Ctrl+A</translation>
-    </message>
-    <message>
-        <source>退出(&amp;Q)</source>
-        <translation>&amp;Quit</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
-    </message>
-    <message>
-        <source>中文(&amp;C)</source>
-        <translation>&amp;Chinese</translation>
-    </message>
-    <message>
-        <source>Ctrl+C</source>
-        <translation>Ctrl+C</translation>
-    </message>
-    <message>
-        <source>英文(&amp;E)</source>
-        <translation>&amp;English</translation>
-    </message>
-    <message>
-        <source>Ctrl+E</source>
-        <translation>Ctrl+E</translation>
-    </message>
-    <message>
-        <source>读取数据(&amp;R)</source>
-        <translation>&amp;Read Data</translation>
-    </message>
-    <message>
-        <source>Ctrl+R</source>
-        <translation>Ctrl+R</translation>
-    </message>
-    <message>
-        <source>写入数据(&amp;W)</source>
-        <translation>&amp;Write Data</translation>
-    </message>
-    <message>
-        <source>Ctrl+W</source>
-        <translation>Ctrl+W</translation>
-    </message>
-    <message>
-        <source>通讯串口(&amp;P)</source>
-        <translation>Serial &amp;Port</translation>
-    </message>
-    <message>
-        <source>读取配置Read configuration</source>
-        <translation>Read configuration</translation>
-    </message>
-    <message>
-        <source>配置文件丢失，恢复默认配置！
-The configuration file is missing,
-restore the default configuration!</source>
-        <translation>The configuration file is missing,
-restore the default configuration!</translation>
-    </message>
-    <message>
-        <source>错误提示/Error message</source>
-        <translation>Error message</translation>
-    </message>
-    <message>
-        <source>接收或发射超出频段范围,请修改！
-
-Receiving or transmitting beyond the frequency 
-range, please modify!</source>
-        <translation>Receiving or transmitting beyond the frequency 
-range, please modify!</translation>
-    </message>
-    <message>
-        <source>输入信息</source>
-        <translation>Input information</translation>
-    </message>
-    <message>
-        <source>请输入改频密码</source>
-        <translation>Please input frequency change password</translation>
-    </message>
-    <message>
-        <source>输入改频密码错误！</source>
-        <translation>The input frequency change password error!</translation>
-    </message>
-    <message>
-        <source>频率不能为空！</source>
-        <translation>The frequency must not be empty!</translation>
-    </message>
-    <message>
-        <source>开始频率不能大于结束频率！</source>
-        <translation>The start frequency must not be above the end frequency!</translation>
-    </message>
-    <message>
-        <source>存储器</source>
-        <translation>Memory</translation>
-    </message>
-    <message>
-        <source>存储值</source>
-        <translation>Value</translation>
-    </message>
-    <message>
-        <source>频率[MHZ]</source>
-        <translation>Freq[MHZ]</translation>
-    </message>
-    <message>
-        <source>全频频率</source>
-        <translation>FullFreq</translation>
-    </message>
-    <message>
-        <source>KQ83_V1.01</source>
-        <translation>KQ83_V1.01</translation>
-    </message>
-    <message>
-        <source>save</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>导入信道…</source>
-        <translation>Import channels…</translation>
-    </message>
-    <message>
-        <source>导出信道…</source>
-        <translation>Export channels…</translation>
-    </message>
-    <message>
-        <source>与电台比较</source>
-        <translation>Compare with Radio</translation>
-    </message>
-    <message>
-        <source>快速传输</source>
-        <translation>Fast transfer</translation>
-    </message>
-    <message>
-        <source>打印…</source>
-        <translation>Print…</translation>
-    </message>
-    <message>
-        <source>Ctrl+P</source>
-        <translation>Ctrl+P</translation>
-    </message>
-    <message>
-        <source>打印预览</source>
-        <translation>Print Preview</translation>
-    </message>
-    <message>
-        <source>导出 PDF</source>
-        <translation>Export PDF</translation>
-    </message>
-</context>
-<context>
-    <name>RWfrqDlg</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Transfer</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
-    <message>
-        <source>强制停止退出</source>
-        <translation>Force Stop</translation>
-    </message>
-    <message>
-        <source>重复次数(4):</source>
-        <translation>Repeats(4):</translation>
-    </message>
-    <message>
-        <source>错误次数(3):</source>
-        <translation>Errors(3):</translation>
-    </message>
-    <message>
-        <source>重复次数(%1):</source>
-        <translation>Repeats(%1):</translation>
-    </message>
-    <message>
-        <source>错误次数(%1):</source>
-        <translation>Errors(%1):</translation>
-    </message>
-    <message>
-        <source>  读写频操作：写频</source>
-        <translation>  Write Frequency</translation>
-    </message>
-    <message>
-        <source>  读写频操作：读频</source>
-        <translation>  Read Frequency</translation>
-    </message>
-    <message>
-        <source>正在查找设备.....</source>
-        <translation>Finding devices.....</translation>
-    </message>
-    <message>
-        <source>正在读写通讯.....</source>
-        <translation>Read and write address.....</translation>
-    </message>
-</context>
-<context>
-    <name>ChioceCmps</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Select Serial Port</translation>
-    </message>
-    <message>
-        <source>串口</source>
-        <translation>Serial Port</translation>
-    </message>
-    <message>
-        <source>串 口 设 置</source>
-        <translation>Port Settings</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>选择通讯串口</source>
-        <translation>Select Serial Port</translation>
-    </message>
-    <message>
-        <source>COM1</source>
-        <translation>COM1</translation>
-    </message>
-    <message>
-        <source>COM2</source>
-        <translation>COM2</translation>
-    </message>
-    <message>
-        <source>COM3</source>
-        <translation>COM3</translation>
-    </message>
-    <message>
-        <source>COM4</source>
-        <translation>COM4</translation>
-    </message>
-    <message>
-        <source>COM5</source>
-        <translation>COM5</translation>
-    </message>
-    <message>
-        <source>COM6</source>
-        <translation>COM6</translation>
-    </message>
-    <message>
-        <source>COM7</source>
-        <translation>COM7</translation>
-    </message>
-    <message>
-        <source>COM8</source>
-        <translation>COM8</translation>
-    </message>
-    <message>
-        <source>COM9</source>
-        <translation>COM9</translation>
-    </message>
-    <message>
-        <source>COM10</source>
-        <translation>COM10</translation>
-    </message>
-    <message>
-        <source>COM11</source>
-        <translation>COM11</translation>
-    </message>
-    <message>
-        <source>COM12</source>
-        <translation>COM12</translation>
-    </message>
-    <message>
-        <source>COM13</source>
-        <translation>COM13</translation>
-    </message>
-    <message>
-        <source>COM14</source>
-        <translation>COM14</translation>
-    </message>
-    <message>
-        <source>COM15</source>
-        <translation>COM15</translation>
-    </message>
-</context>
-<context>
-    <name>DocumentEditing</name>
-    <message>
-        <source>保存修改吗？</source>
-        <translation>Save changes?</translation>
-    </message>
-    <message>
-        <source>自上次新建、打开、读取、保存或写入以来，数据已被修改。</source>
-        <translation>The data has changed since the last New, Open, Read, Save As or Write.</translation>
-    </message>
-    <message>
-        <source>保存(&amp;S)</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>不保存(&amp;D)</source>
-        <translation>&amp;Discard</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>最近的文件</source>
-        <translation>Recent Files</translation>
-    </message>
-    <message>
-        <source>文件“%1”已不存在，已从列表中删除。</source>
-        <translation>The file &quot;%1&quot; no longer exists; it was taken off the list.</translation>
-    </message>
-    <message>
-        <source>编辑(&amp;E)</source>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>撤销(&amp;U)</source>
-        <translation>&amp;Undo</translation>
-    </message>
-    <message>
-        <source>重做(&amp;R)</source>
-        <translation>&amp;Redo</translation>
-    </message>
-</context>
-<context>
-    <name>ChannelTableActions</name>
-    <message>
-        <source>剪切信道(&amp;T)</source>
-        <translation>Cu&amp;t Channels</translation>
-    </message>
-    <message>
-        <source>复制信道(&amp;C)</source>
-        <translation>&amp;Copy Channels</translation>
-    </message>
-    <message>
-        <source>粘贴信道(&amp;P)</source>
-        <translation>&amp;Paste Channels</translation>
-    </message>
-    <message>
-        <source>清除信道(&amp;L)</source>
-        <translation>C&amp;lear Channels</translation>
-    </message>
-    <message>
-        <source>信道上移(&amp;U)</source>
-        <translation>Move Channels &amp;Up</translation>
-    </message>
-    <message>
-        <source>信道下移(&amp;D)</source>
-        <translation>Move Channels &amp;Down</translation>
-    </message>
-    <message>
-        <source>信道排序(&amp;S)</source>
-        <translation>&amp;Sort Channels</translation>
-    </message>
-    <message>
-        <source>所选信道按接收频率排序</source>
-        <translation>Selected Channels by Receive Frequency</translation>
-    </message>
-    <message>
-        <source>所选信道按名称排序</source>
-        <translation>Selected Channels by Name</translation>
-    </message>
-    <message>
-        <source>全部信道按接收频率排序</source>
-        <translation>All Channels by Receive Frequency</translation>
-    </message>
-    <message>
-        <source>全部信道按名称排序</source>
-        <translation>All Channels by Name</translation>
-    </message>
-    <message>
-        <source>剪贴板中没有可粘贴的信道。</source>
-        <translation>The clipboard holds no channels to paste.</translation>
-    </message>
-    <message>
-        <source>粘贴信道</source>
-        <translation>Paste Channels</translation>
-    </message>
-    <message numerus="yes">
-        <source>粘贴到第 128 信道为止：%n 个信道未粘贴。</source>
-        <translation>
-            <numerusform>The paste stopped at channel 128: %n channel was not pasted.</numerusform>
-            <numerusform>The paste stopped at channel 128: %n channels were not pasted.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>AccessibleNames</name>
-    <message>
-        <source>%1 起始</source>
-        <translation>%1 start</translation>
-    </message>
-    <message>
-        <source>%1 结束</source>
-        <translation>%1 end</translation>
-    </message>
-    <message>
-        <source>%1：%2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>0 到 9</source>
-        <translation>0 to 9</translation>
-    </message>
-    <message>
-        <source>8 个存储器，每个最多 16 个字符：0-9、A-D、* 和 #</source>
-        <translation>8 memories, each up to 16 characters: 0-9, A-D, * and #</translation>
-    </message>
-    <message>
-        <source>上下键选择信道，回车编辑，菜单键或 Shift+F10 打开信道操作</source>
-        <translation>Up and Down choose a channel, Enter edits it, the menu key or Shift+F10 opens the channel actions</translation>
-    </message>
-    <message>
-        <source>信道表</source>
-        <translation>Channels</translation>
-    </message>
-    <message>
-        <source>兆赫，0.05 兆赫步进；差频方向为正或负时可编辑</source>
-        <translation>MHz, in 0.05 MHz steps; editable when the direction is Plus or Minus</translation>
-    </message>
-    <message>
-        <source>兆赫，整数；按“改频”解锁</source>
-        <translation>MHz, whole number; press Change to unlock</translation>
-    </message>
-    <message>
-        <source>兆赫，来自机型信息，只读</source>
-        <translation>MHz, from the model information, read-only</translation>
-    </message>
-    <message>
-        <source>全频频率和 25 个收音机信道，兆赫，65.0 到 108.0</source>
-        <translation>free-tuning frequency and 25 FM channels, MHz, 65.0 to 108.0</translation>
-    </message>
-    <message>
-        <source>删除此信道，后面的信道上移</source>
-        <translation>deletes this channel, the following channels move up</translation>
-    </message>
-    <message>
-        <source>勾选后可直接输入发射频率</source>
-        <translation>when ticked, the transmit frequency is typed in directly</translation>
-    </message>
-    <message>
-        <source>勾选建立信道，取消勾选清空信道</source>
-        <translation>ticked creates the channel, unticked empties it</translation>
-    </message>
-    <message>
-        <source>千赫</source>
-        <translation>kHz</translation>
-    </message>
-    <message>
-        <source>发射亚音：CTCSS 赫兹或 DCS 码，OFF 为不用</source>
-        <translation>transmit tone: CTCSS in Hz or DCS code, OFF for none</translation>
-    </message>
-    <message>
-        <source>在此插入空信道，后面的信道下移</source>
-        <translation>inserts an empty channel here, the following channels move down</translation>
-    </message>
-    <message>
-        <source>接收亚音：CTCSS 赫兹或 DCS 码，OFF 为不用</source>
-        <translation>receive tone: CTCSS in Hz or DCS code, OFF for none</translation>
-    </message>
-    <message>
-        <source>收音机信道表</source>
-        <translation>FM channels</translation>
-    </message>
-    <message>
-        <source>显示信道名称</source>
-        <translation>shows the channel name</translation>
-    </message>
-    <message>
-        <source>最多 10 个字符：0-9 和 A-D</source>
-        <translation>up to 10 characters: 0-9 and A-D</translation>
-    </message>
-    <message>
-        <source>最多 16 个字符：0-9、A-D、* 和 #</source>
-        <translation>up to 16 characters: 0-9, A-D, * and #</translation>
-    </message>
-    <message>
-        <source>最多 3 位数字</source>
-        <translation>up to 3 digits</translation>
-    </message>
-    <message>
-        <source>最多 6 个字符</source>
-        <translation>up to 6 characters</translation>
-    </message>
-    <message>
-        <source>最多 7 个字符：大写字母、数字、空格和 @&gt;=&lt;;:?</source>
-        <translation>up to 7 characters: capital letters, digits, space and @&gt;=&lt;;:?</translation>
-    </message>
-    <message>
-        <source>检查并锁定频段范围</source>
-        <translation>checks the band limits and locks them</translation>
-    </message>
-    <message>
-        <source>正在编辑的信道，只读</source>
-        <translation>the channel being edited, read-only</translation>
-    </message>
-    <message>
-        <source>秒</source>
-        <translation>seconds</translation>
-    </message>
-    <message>
-        <source>自动拨号存储器表</source>
-        <translation>Auto-dial memories</translation>
-    </message>
-    <message>
-        <source>输入改频密码后可修改频段范围</source>
-        <translation>asks for the frequency change password, then the band limits can be changed</translation>
-    </message>
-    <message>
-        <source>选择上一个信道</source>
-        <translation>selects the channel above</translation>
-    </message>
-    <message>
-        <source>选择下一个信道</source>
-        <translation>selects the channel below</translation>
-    </message>
-    <message>
-        <source>兆赫，%1–%2 或 %3–%4，步进 5 或 6.25 千赫</source>
-        <translation>MHz, %1–%2 or %3–%4, on the 5 or 6.25 kHz grid</translation>
-    </message>
-    <message>
-        <source>；勾选“分开信道”后可编辑</source>
-        <translation>; editable when Separate TX is ticked</translation>
-    </message>
-    <message>
-        <source>收音机信道 %1</source>
-        <translation>FM channel %1</translation>
-    </message>
-    <message>
-        <source>自动拨号存储器 %1</source>
-        <translation>Auto-dial memory %1</translation>
-    </message>
-    <message>
-        <source>兆赫，65.0 到 108.0，空为不用</source>
-        <translation>MHz, 65.0 to 108.0, empty for none</translation>
-    </message>
 </context>
 <context>
     <name>TableAnnouncer</name>
@@ -1315,177 +1520,6 @@ range, please modify!</translation>
     <message>
         <source>完成</source>
         <translation>Done</translation>
-    </message>
-</context>
-<context>
-    <name>CompareDialog</name>
-    <message>
-        <source>与电台比较</source>
-        <translation>Compare with Radio</translation>
-    </message>
-    <message>
-        <source>信道或设置</source>
-        <translation>Channel or setting</translation>
-    </message>
-    <message>
-        <source>字段</source>
-        <translation>Field</translation>
-    </message>
-    <message>
-        <source>电台中的值</source>
-        <translation>Radio value</translation>
-    </message>
-    <message>
-        <source>编辑器中的值</source>
-        <translation>Editor value</translation>
-    </message>
-    <message>
-        <source>复制</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>电台中的数据与编辑器中显示的完全相同。</source>
-        <translation>The radio holds exactly what the editors show.</translation>
-    </message>
-    <message numerus="yes">
-        <source>电台与编辑器有 %n 处不同:</source>
-        <translation>
-            <numerusform>The radio differs from the editors in %n field:</numerusform>
-            <numerusform>The radio differs from the editors in %n fields:</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>RecentFiles</name>
-    <message>
-        <source>最近的文件(&amp;R)</source>
-        <translation>&amp;Recent Files</translation>
-    </message>
-    <message>
-        <source>清除列表(&amp;C)</source>
-        <translation>&amp;Clear List</translation>
-    </message>
-</context>
-<context>
-    <name>PrintReport</name>
-    <message>
-        <source>KQ83 写频数据</source>
-        <translation>KQ83 radio memory</translation>
-    </message>
-    <message>
-        <source>已用信道：%1 个，共 128 个</source>
-        <translation>Channels in use: %1 of 128</translation>
-    </message>
-    <message>
-        <source>信道</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>名称</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>接收 MHz</source>
-        <translation>RX MHz</translation>
-    </message>
-    <message>
-        <source>发射 MHz</source>
-        <translation>TX MHz</translation>
-    </message>
-    <message>
-        <source>差频 MHz</source>
-        <translation>Offset MHz</translation>
-    </message>
-    <message>
-        <source>解码亚音</source>
-        <translation>RX tone</translation>
-    </message>
-    <message>
-        <source>编码亚音</source>
-        <translation>TX tone</translation>
-    </message>
-    <message>
-        <source>功率</source>
-        <translation>Power</translation>
-    </message>
-    <message>
-        <source>带宽</source>
-        <translation>Bandwidth</translation>
-    </message>
-    <message>
-        <source>扫描</source>
-        <translation>Scan</translation>
-    </message>
-    <message>
-        <source>繁忙禁发</source>
-        <translation>Busy lockout</translation>
-    </message>
-    <message>
-        <source>分开</source>
-        <translation>split</translation>
-    </message>
-    <message>
-        <source>窄带</source>
-        <translation>narrow</translation>
-    </message>
-    <message>
-        <source>宽带</source>
-        <translation>wide</translation>
-    </message>
-    <message>
-        <source>是</source>
-        <translation>yes</translation>
-    </message>
-    <message>
-        <source>否</source>
-        <translation>no</translation>
-    </message>
-    <message>
-        <source>无</source>
-        <translation>none</translation>
-    </message>
-    <message>
-        <source>存储值 %1（无此选项）</source>
-        <translation>stored value %1 (no such option)</translation>
-    </message>
-    <message>
-        <source>（未保存）</source>
-        <translation>(not saved)</translation>
-    </message>
-    <message>
-        <source>第 %1 页，共 %2 页</source>
-        <translation>Page %1 of %2</translation>
-    </message>
-</context>
-<context>
-    <name>PrintCommands</name>
-    <message>
-        <source>打印</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>打印预览</source>
-        <translation>Print Preview</translation>
-    </message>
-    <message>
-        <source>导出 PDF</source>
-        <translation>Export PDF</translation>
-    </message>
-    <message>
-        <source>PDF 文件 (*.pdf)</source>
-        <translation>PDF files (*.pdf)</translation>
-    </message>
-    <message>
-        <source>无法打印。</source>
-        <translation>Cannot print.</translation>
-    </message>
-    <message>
-        <source>无法写入 PDF 文件“%1”：%2</source>
-        <translation>Cannot write the PDF file &quot;%1&quot;: %2</translation>
     </message>
 </context>
 </TS>

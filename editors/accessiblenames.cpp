@@ -11,7 +11,9 @@
 namespace {
 const char *const kContext = "AccessibleNames";
 
-QString tr(const char *source)
+// Literal texts are marked QT_TRANSLATE_NOOP("AccessibleNames", …) so that lupdate files
+// them in this context.
+QString translated(const char *source)
 {
     return QCoreApplication::translate(kContext, source);
 }
@@ -150,14 +152,14 @@ void applyField(QWidget *root, const FieldName &field)
     if (!widget)
         return;
     if (field.name) {
-        QString name = tr(field.name);
+        QString name = translated(field.name);
         if (field.label)
             name = name.arg(labelText(root, field.label));
         if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
             name = name.arg(nameFromLabel(button->text()));
         widget->setAccessibleName(name);
     }
-    widget->setAccessibleDescription(field.description ? tr(field.description) : QString());
+    widget->setAccessibleDescription(field.description ? translated(field.description) : QString());
     if (field.buddy && field.label) {
         if (auto *label = root->findChild<QLabel *>(QLatin1String(field.label)))
             label->setBuddy(widget);
@@ -171,13 +173,13 @@ void applyFrequencyRanges(QWidget *root)
         const auto *edit = root->findChild<QLineEdit *>(QLatin1String(name));
         return edit ? edit->text() : QString();
     };
-    const QString range = tr("兆赫，%1–%2 或 %3–%4，步进 5 或 6.25 千赫")
+    const QString range = translated(QT_TRANSLATE_NOOP("AccessibleNames", "兆赫，%1–%2 或 %3–%4，步进 5 或 6.25 千赫"))
                               .arg(text("AchStalineEdit"), text("AchEndlineEdit"), text("BchStalineEdit"),
                                    text("BchEndlineEdit"));
     if (auto *receive = root->findChild<QWidget *>(QStringLiteral("recFrqlineEdit")))
         receive->setAccessibleDescription(range);
     if (auto *transmit = root->findChild<QWidget *>(QStringLiteral("emiFrqlineEdit")))
-        transmit->setAccessibleDescription(range + tr("；勾选“分开信道”后可编辑"));
+        transmit->setAccessibleDescription(range + translated(QT_TRANSLATE_NOOP("AccessibleNames", "；勾选“分开信道”后可编辑")));
 }
 
 // The line edits inside the FM and auto-dial tables, one per row below the header row.
@@ -190,15 +192,15 @@ void applyCellEditors(QWidget *root)
                 continue;
             // Row 1 is the free-tuning frequency, named by its row label; the memories follow.
             edit->setAccessibleName(row == 1 ? nameFromLabel(tableLabelText(fm, 1, 0))
-                                             : tr("收音机信道 %1").arg(row - 1));
-            edit->setAccessibleDescription(tr("兆赫，65.0 到 108.0，空为不用"));
+                                             : translated(QT_TRANSLATE_NOOP("AccessibleNames", "收音机信道 %1")).arg(row - 1));
+            edit->setAccessibleDescription(translated(QT_TRANSLATE_NOOP("AccessibleNames", "兆赫，65.0 到 108.0，空为不用")));
         }
     }
     if (auto *dial = root->findChild<QTableWidget *>(QStringLiteral("autoCalltableWidget"))) {
         for (int row = 1; row < dial->rowCount(); ++row) {
             if (auto *edit = qobject_cast<QLineEdit *>(dial->cellWidget(row, 1))) {
-                edit->setAccessibleName(tr("自动拨号存储器 %1").arg(row));
-                edit->setAccessibleDescription(tr("最多 16 个字符：0-9、A-D、* 和 #"));
+                edit->setAccessibleName(translated(QT_TRANSLATE_NOOP("AccessibleNames", "自动拨号存储器 %1")).arg(row));
+                edit->setAccessibleDescription(translated(QT_TRANSLATE_NOOP("AccessibleNames", "最多 16 个字符：0-9、A-D、* 和 #")));
             }
         }
     }

@@ -7,7 +7,16 @@ namespace ReportTexts {
 
 QString form(const char *source)
 {
-    return QCoreApplication::translate("MainWindow", source);
+    // Each form translates in its own context: the window's, then the tabs' the report
+    // takes labels from. The first that knows the text gives it.
+    static const char *const contexts[] = {"MainWindow", "SettingsTab", "DtmfTab", "ModelTab", "ChannelTab", "FmTab"};
+    const QString untranslated = QString::fromUtf8(source);
+    for (const char *context : contexts) {
+        const QString text = QCoreApplication::translate(context, source);
+        if (text != untranslated)
+            return text;
+    }
+    return untranslated;
 }
 
 const QVector<SettingGroup> &settingGroups()

@@ -31,7 +31,7 @@ const QVector<SettingGroup> &settingGroups();
 // The source texts of a combo box's options in index order (empty for unknown widgets).
 QStringList optionSources(const char *widget);
 
-// A form text translated as the form translates it (context "MainWindow").
+// A form text translated as the form showing it translates it (its form's context).
 QString form(const char *source);
 
 } // namespace ReportTexts
