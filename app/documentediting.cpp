@@ -83,6 +83,12 @@ DocumentEditing::DocumentEditing(QMainWindow *window, FieldValueStore &store, Ho
     actionHooks.bands = m_hooks.bands;
     actionHooks.report = m_hooks.showReport;
     m_channelActions = new ChannelTableActions(m_channelTable, m_store, actionHooks, this);
+    // The channel commands act on the channel table's selection: only while its tab shows.
+    const auto followTab = [this] {
+        m_channelActions->setTableShown(m_tabs->currentIndex() == tabOf(m_tabs, m_channelTable));
+    };
+    connect(m_tabs, &QTabWidget::currentChanged, this, followTab);
+    followTab();
 
     buildEditMenu();
     buildChannelMenu();

@@ -23,6 +23,7 @@
 #include <QRegExp>
 #include <QRegExpValidator>
 #include <QScopedValueRollback>
+#include <QTabWidget>
 
 using namespace ChannelRows;
 
@@ -115,6 +116,19 @@ BandLimits ChannelTab::bandLimits() const
 void ChannelTab::selectRow(int row)
 {
     m_ui->chMsgtableWidget->selectRow(row);
+}
+
+void ChannelTab::bringToFront()
+{
+    // A tab page sits in the tab widget's stack: find the ancestor that is a page.
+    for (QWidget *page = this; page && page->parentWidget(); page = page->parentWidget()) {
+        if (auto *tabs = qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget())) {
+            if (tabs->indexOf(page) >= 0) {
+                tabs->setCurrentWidget(page);
+                return;
+            }
+        }
+    }
 }
 
 void ChannelTab::showCurrentRow()

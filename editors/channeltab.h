@@ -41,6 +41,8 @@ public:
     void selectRow(int row);
     // Shows the current row again as a selection does (after the store changed).
     void showCurrentRow();
+    // Makes this tab the one the window shows.
+    void bringToFront();
     // Shows the current row again from the store, without creating a channel on an empty row.
     void refresh();
 

@@ -104,9 +104,15 @@ QList<int> ChannelTableActions::selectedChannels() const
     return ChannelOrder::normalised(channels);
 }
 
+void ChannelTableActions::setTableShown(bool shown)
+{
+    m_tableShown = shown;
+    updateEnabled();
+}
+
 void ChannelTableActions::updateEnabled()
 {
-    const QList<int> channels = selectedChannels();
+    const QList<int> channels = m_tableShown ? selectedChannels() : QList<int>();
     const bool any = !channels.isEmpty();
     m_cut->setEnabled(any);
     m_copy->setEnabled(any);
@@ -115,8 +121,12 @@ void ChannelTableActions::updateEnabled()
     m_down->setEnabled(any && channels.last() < kLastRow);
     m_sortSelectionFrequency->setEnabled(channels.size() > 1);
     m_sortSelectionName->setEnabled(channels.size() > 1);
+    m_sortAllFrequency->setEnabled(m_tableShown);
+    m_sortAllName->setEnabled(m_tableShown);
+    m_sortMenu->menuAction()->setEnabled(m_tableShown);
     const QMimeData *data = QApplication::clipboard()->mimeData();
-    m_paste->setEnabled(data && (data->hasFormat(ChannelClipboard::mimeType()) || data->hasText()));
+    m_paste->setEnabled(m_tableShown && data
+                        && (data->hasFormat(ChannelClipboard::mimeType()) || data->hasText()));
 }
 
 QMimeData *ChannelTableActions::mimeDataFor(const QList<int> &channels) const

@@ -46,6 +46,10 @@ public:
     // Re-texts the commands in the current language.
     void retranslate();
 
+    // The commands act on the table's selection, so they are offered only while the table
+    // can be seen (its tab is showing); otherwise every one of them is disabled.
+    void setTableShown(bool shown);
+
     // The selected channels, ascending.
     QList<int> selectedChannels() const;
 
@@ -104,4 +108,5 @@ private:
     QMenu *m_sortMenu;
     QAction *m_separator1;
     QAction *m_separator2;
+    bool m_tableShown = true;
 };

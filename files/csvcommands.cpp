@@ -62,6 +62,8 @@ void CsvCommands::importChannelsFile(const QString &fileName)
         // The table and the shown channel follow the store.
         m_editors.channels().showFromStore();
         m_editors.channels().showCurrentRow();
+        // The user sees what the import changed.
+        m_editors.channels().bringToFront();
     }
     const QString name = QFileInfo(fileName).fileName();
     if (!report.readError.isEmpty()) {

@@ -182,7 +182,12 @@ bool RWfrq::attemptComp()
         emit sigTextMsg('t', QStringLiteral("7"));
         setRepeatValue(m_repeatValue + 1);
         TransferOutcome outcome = TransferOutcome::NoPort;
-        if (m_portTried) {
+        if (!m_wrongIdentification.isEmpty()) {
+            // Another model answered on some port: that is the reason, even when the
+            // radio fell silent afterwards (many leave their programming mode on an
+            // unexpected byte) and the last attempt ended in a time-out.
+            outcome = TransferOutcome::DataError;
+        } else if (m_portTried) {
             switch (m_portFault) {
             case Fault::DataError: outcome = TransferOutcome::DataError; break;
             case Fault::IoError: outcome = TransferOutcome::IoError; break;

@@ -407,7 +407,9 @@ private slots:
         answer.start();
         QMessageBox::warning(window.get(), QStringLiteral("Title"), QStringLiteral("Text"));
         QVERIFY(boxHadFocus);
-        QCOMPARE(QApplication::focusWidget(), name);
+        // The window is activated again through the platform, which delivers that after the
+        // box has closed: the focus is back once the activation has been handled.
+        QTRY_COMPARE(QApplication::focusWidget(), name);
         window->close();
         clearPendingQuit();
     }

@@ -178,6 +178,53 @@ private slots:
         QCOMPARE(f.saveAs(QStringLiteral("undone.ini")), before);
     }
 
+    // The channel commands act on the table's selection: they are offered only while the
+    // channel tab shows; replacing or importing the document stays available on every tab,
+    // and an import brings the channel tab to the front.
+    void channelCommandsOnlyWithTheChannelTab()
+    {
+        EditingFixture f;
+        auto *tabs = f.w<QTabWidget>("tabWidget");
+        const int channelTab = tabs->indexOf(f.w<QWidget>("tab"));
+        QVERIFY(channelTab >= 0);
+        f.selectRow(1);
+        f.ctrlSelectRow(2);
+        const QStringList one = slotsOf(1);
+        QVERIFY(!one.first().isEmpty());
+        const QStringList documentCommands{"action_N", "action_O", "action_R", "actionImportChannels"};
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            const bool shown = tab == channelTab;
+            for (QAction *action : f.channels().menuActions()) {
+                if (!action->isSeparator())
+                    QVERIFY2(action->isEnabled() == shown, qPrintable(action->objectName() + " on tab " + QString::number(tab)));
+            }
+            for (const QString &name : documentCommands)
+                QVERIFY2(f.action(qPrintable(name))->isEnabled(), qPrintable(name));
+        }
+        // Triggered anyway (from a stale menu), a disabled command changes nothing.
+        tabs->setCurrentIndex(channelTab == 0 ? 1 : 0);
+        f.channels().clearAction()->trigger();
+        QCOMPARE(slotsOf(1), one);
+        QCOMPARE(f.editing().history()->stack()->count(), 0);
+
+        // Back on the channel tab the commands follow the selection again.
+        tabs->setCurrentIndex(channelTab);
+        QVERIFY(f.channels().clearAction()->isEnabled());
+        QVERIFY(f.channels().sortSelectionByNameAction()->isEnabled());
+
+        // An import from another tab shows the channel tab when it is done.
+        tabs->setCurrentIndex(channelTab == 0 ? 1 : 0);
+        QFile csv(f.path(QStringLiteral("import.csv")));
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("Location,Name,Frequency\r\n7,IMP7,145.5\r\n");
+        csv.close();
+        f.window->csvAnswer = csv.fileName();
+        f.action("actionImportChannels")->trigger();
+        QTRY_COMPARE(nameOf(7), QStringLiteral("IMP7"));
+        QCOMPARE(tabs->currentIndex(), channelTab);
+    }
+
     void recentFilesAndDroppedFiles()
     {
         EditingFixture f;

@@ -217,6 +217,10 @@ private slots:
                                                << "所试串口上没有电台应答: COM7 (SIM7), COM3 (SIM3)。";
         QTest::newRow("another radio") << "identity" << 'e' << int(TransferOutcome::DataError)
                                        << "The radio is not a KQ83 (it identified as \"P31184\" (50 33 31 31 38 34 FF FF)).";
+        // Another model that drops out of its programming mode after identifying: every later
+        // attempt times out, yet the reason is still the identification.
+        QTest::newRow("another radio, then silent") << "identitysilent" << 'e' << int(TransferOutcome::DataError)
+                                                    << "The radio is not a KQ83 (it identified as \"P99999\" (50 39 39 39 39 39 FF FF)).";
         QTest::newRow("wrong answers") << "nak" << 'e' << int(TransferOutcome::DataError)
                                        << "The radio kept giving wrong answers.";
         QTest::newRow("write stopped part-way") << "writesilent" << 'e' << int(TransferOutcome::TimeOut)
@@ -245,6 +249,10 @@ private slots:
             m_engine->slotSetCompNum(7);
         } else if (fault == "identity") {
             options.identification = QByteArray("P31184\xff\xff", 8);
+            plugRadio(1, options);
+        } else if (fault == "identitysilent") {
+            options.identification = QByteArray("P99999\xff\xff", 8);
+            options.silentAfter = 2;
             plugRadio(1, options);
         } else if (fault == "nak") {
             options.nakFrom = 4;

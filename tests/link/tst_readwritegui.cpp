@@ -111,6 +111,24 @@ private slots:
         QCOMPARE(w.cell(1, 1), QString());
     }
 
+    // Another model identifies and then falls silent: the window names the model, not silence.
+    void anotherModelThatFallsSilentIsNamed()
+    {
+        SimRadioOptions options;
+        options.identification = QByteArray("P99999\xff\xff", 8);
+        options.silentAfter = 2;
+        Radio radio(options);
+        Window w;
+        const FieldValueStore before = fieldStore();
+        w.trigger("action_R");
+        QTRY_VERIFY_WITH_TIMEOUT(w.idle(), kTransferTimeoutMs);
+        QCOMPARE(w.messages.size(), 1);
+        QCOMPARE(w.messages[0].text, QStringLiteral("读写数据未完成!"));
+        QCOMPARE(w.messages[0].details,
+                 QStringLiteral("电台不是 KQ83 (其识别码为 \"P99999\" (50 39 39 39 39 39 FF FF))。"));
+        QVERIFY(fieldStore() == before);
+    }
+
     void noPortFailsWithoutTouchingTheEditors()
     {
         qputenv("KQ83_PORTS", "/nonexistent/ttyKQ83");

@@ -111,6 +111,19 @@ private slots:
         QVERIFY(run.out.isEmpty());
     }
 
+    // Another model that identifies and then falls silent (it left its programming mode on the
+    // unexpected byte): the restarts all time out, but the reason given is the identification.
+    void anotherModelThatFallsSilent()
+    {
+        const QString device = startRadio({"--wrong-id", "503939393939FFFF", "--silent-after", "2"});
+        QVERIFY(!device.isEmpty());
+        const CliRun run = cli({"read", "--port", device, "-o", path("radio.ini")});
+        QCOMPARE(run.code, 4);
+        QCOMPARE(run.errLines(), QStringList{"kq83-cli: read: the radio on port " + device
+                                             + " is not a KQ83: it identified as \"P99999\" (50 39 39 39 39 39 FF FF)"});
+        QVERIFY(!QFile::exists(path("radio.ini")));
+    }
+
     // Three radios at once in the fast walk: each gets the image and reads it back alike;
     // a fourth that is another model fails alone, named in the summary with its reason.
     void severalRadiosAtOnce()
