@@ -179,7 +179,7 @@ void MainWindow::applyStartLanguage()
 void MainWindow::on_action_C_triggered()
 {
     m_english.remove();
-    setQtDialogsChinese(true);
+    setQtDialogsLanguage(Language::Chinese);
     retextWindow(Language::Chinese);
     finishLanguageSwitch(Language::Chinese);
 }
@@ -188,7 +188,7 @@ void MainWindow::on_action_E_triggered()
 {
     // Without "./english.qm" the source texts stay; the table headers are English all the same.
     m_english.install(kEnglishFile);
-    setQtDialogsChinese(false);
+    setQtDialogsLanguage(Language::English);
     retextWindow(Language::English);
     finishLanguageSwitch(Language::English);
 }
