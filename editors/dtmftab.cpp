@@ -57,7 +57,8 @@ DtmfTab::DtmfTab(QWidget *parent)
 void DtmfTab::setUpTable()
 {
     QTableWidget *autoDial = m_ui.autoCalltableWidget;
-    buildNumberedTable(autoDial, kAutoDialMemories, {TableHeaders::text(TableHeaders::AutoDialValue, Language::Chinese)}, 1);
+    buildNumberedTable(autoDial, kAutoDialMemories,
+                       {TableHeaders::text(TableHeaders::AutoDialValue, Language::Chinese)}, 1);
     autoDial->setSelectionBehavior(QAbstractItemView::SelectItems);
     autoDial->setRowHeight(0, 25);
     autoDial->setColumnWidth(0, 90);

@@ -109,7 +109,8 @@ QString FieldLabels::passThroughField(int id)
 
 QString FieldLabels::bandEdge(bool start)
 {
-    return start ? translated(QT_TRANSLATE_NOOP("FieldLabels", "起始")) : translated(QT_TRANSLATE_NOOP("FieldLabels", "结束"));
+    return start ? translated(QT_TRANSLATE_NOOP("FieldLabels", "起始"))
+                 : translated(QT_TRANSLATE_NOOP("FieldLabels", "结束"));
 }
 
 QString FieldLabels::nameFromLabel(const QString &labelText)

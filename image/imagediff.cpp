@@ -148,8 +148,10 @@ void compareDtmf(QList<FieldDifference> &out, const FieldValueStore &a, const Fi
     const auto code = [](Label label) { return place(FieldLabels::name(label), QString(), true); };
     compareSlot(out, a, b, Slots::dtmf(7000), code(Label::PttIdStart), packedToText);
     compareSlot(out, a, b, Slots::dtmf(7001), code(Label::PttIdEnd), packedToText);
-    for (int m = 1; m <= 8; ++m)
-        compareSlot(out, a, b, Slots::dtmf(7001 + m), place(FieldLabels::autoDialMemory(m), QString(), true), packedToText);
+    for (int m = 1; m <= 8; ++m) {
+        compareSlot(out, a, b, Slots::dtmf(7001 + m), place(FieldLabels::autoDialMemory(m), QString(), true),
+                    packedToText);
+    }
     compareSlot(out, a, b, Slots::dtmf(7010), code(Label::StunCode), countedToText);
     compareSlot(out, a, b, Slots::dtmf(7011), code(Label::KillCode), countedToText);
     compareSlot(out, a, b, Slots::dtmf(7012), code(Label::IdCode), idCodeToText);
@@ -161,8 +163,8 @@ void compareDtmf(QList<FieldDifference> &out, const FieldValueStore &a, const Fi
 void comparePassThrough(QList<FieldDifference> &out, const FieldValueStore &a, const FieldValueStore &b)
 {
     for (int i = 0; i < 19; ++i) {
-        compareSlot(out, a, b, Slots::PassThroughBase + i, place(FieldLabels::passThroughField(6000 + i), QString(), true),
-                    [](const QString &v) { return v; });
+        compareSlot(out, a, b, Slots::PassThroughBase + i,
+                    place(FieldLabels::passThroughField(6000 + i), QString(), true), [](const QString &v) { return v; });
     }
 }
 } // namespace

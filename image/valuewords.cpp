@@ -15,8 +15,8 @@ const QVector<const char *> kLists[] = {
     {QT_TRANSLATE_NOOP("ValueWords", "无"), QT_TRANSLATE_NOOP("ValueWords", "负"), QT_TRANSLATE_NOOP("ValueWords", "正"),
         QT_TRANSLATE_NOOP("ValueWords", "分开")},
     {QT_TRANSLATE_NOOP("ValueWords", "关"), QT_TRANSLATE_NOOP("ValueWords", "A"), QT_TRANSLATE_NOOP("ValueWords", "B"),
-        QT_TRANSLATE_NOOP("ValueWords", "C"), QT_TRANSLATE_NOOP("ValueWords", "D"), QT_TRANSLATE_NOOP("ValueWords", "*"),
-        QT_TRANSLATE_NOOP("ValueWords", "#")},
+        QT_TRANSLATE_NOOP("ValueWords", "C"), QT_TRANSLATE_NOOP("ValueWords", "D"),
+        QT_TRANSLATE_NOOP("ValueWords", "*"), QT_TRANSLATE_NOOP("ValueWords", "#")},
 };
 
 QString translated(const char *source)
@@ -63,7 +63,8 @@ QString ValueWords::yesNo(bool yes)
 
 QString ValueWords::bandwidth(bool narrow)
 {
-    return narrow ? translated(QT_TRANSLATE_NOOP("ValueWords", "窄带")) : translated(QT_TRANSLATE_NOOP("ValueWords", "宽带"));
+    return narrow ? translated(QT_TRANSLATE_NOOP("ValueWords", "窄带"))
+                  : translated(QT_TRANSLATE_NOOP("ValueWords", "宽带"));
 }
 
 QString ValueWords::empty()

@@ -45,12 +45,6 @@ QString settingText(const FieldValueStore &store, int i)
     return Settings::valueText(i, store.value(Slots::setting(2000 + i)));
 }
 
-// A label as a row of the report names it.
-QString labelText(Label label)
-{
-    return FieldLabels::name(label);
-}
-
 QString heading(const QString &text)
 {
     return QStringLiteral("<h2>%1</h2>").arg(esc(text));
@@ -108,7 +102,7 @@ QString settingsSection(const FieldValueStore &store)
             if (i >= 0)
                 rows += cells({Settings::name(i), settingText(store, i)});
             else
-                rows += cells({labelText(Label::BootMessage),
+                rows += cells({FieldLabels::name(Label::BootMessage),
                                BootBandValues::decodeBootMessage(store.value(Slots::bootBand(3000)))});
         }
     }
@@ -121,13 +115,13 @@ QString dtmfSection(const FieldValueStore &store)
     auto slot = [&](int id) { return store.value(Slots::dtmf(id)); };
     const int sideTone = Settings::indexOfKey(QStringLiteral("dtmf_side_tone"));
     QString rows;
-    rows += cells({labelText(Label::PttIdStart), packedToText(slot(7000))});
-    rows += cells({labelText(Label::PttIdEnd), packedToText(slot(7001))});
+    rows += cells({FieldLabels::name(Label::PttIdStart), packedToText(slot(7000))});
+    rows += cells({FieldLabels::name(Label::PttIdEnd), packedToText(slot(7001))});
     rows += cells({Settings::name(sideTone), settingText(store, sideTone)});
-    rows += cells({labelText(Label::IdCode), idCodeToText(slot(7012))});
-    rows += cells({labelText(Label::StunCode), countedToText(slot(7010))});
-    rows += cells({labelText(Label::KillCode), countedToText(slot(7011))});
-    rows += cells({labelText(Label::GroupCall), ValueWords::word(List::GroupCall, groupCallToIndex(slot(7013)))});
+    rows += cells({FieldLabels::name(Label::IdCode), idCodeToText(slot(7012))});
+    rows += cells({FieldLabels::name(Label::StunCode), countedToText(slot(7010))});
+    rows += cells({FieldLabels::name(Label::KillCode), countedToText(slot(7011))});
+    rows += cells({FieldLabels::name(Label::GroupCall), ValueWords::word(List::GroupCall, groupCallToIndex(slot(7013)))});
     rows += QStringLiteral("<tr><td colspan=\"2\" bgcolor=\"#e8e8e8\"><b>%1</b></td></tr>")
                 .arg(esc(FieldLabels::text(Label::AutoDial)));
     for (int m = 1; m <= 8; ++m)

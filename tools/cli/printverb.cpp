@@ -4,7 +4,6 @@
 #include "image/imagecodec.h"
 #include "print/reportpdf.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 bool isPrintCommand(int argc, char *argv[])

@@ -88,8 +88,10 @@ QString settingsText(const FieldValueStore &store)
 {
     QString text = QStringLiteral("Function settings:\n");
     // Labelled and worded as the window shows them, in field order.
-    for (int i = 0; i < Settings::Count; ++i)
-        text += QStringLiteral("  %1: %2\n").arg(Settings::name(i), Settings::valueText(i, store.value(Slots::setting(2000 + i))));
+    for (int i = 0; i < Settings::Count; ++i) {
+        const QString value = store.value(Slots::setting(2000 + i));
+        text += QStringLiteral("  %1: %2\n").arg(Settings::name(i), Settings::valueText(i, value));
+    }
     return text;
 }
 
