@@ -121,7 +121,8 @@ QString dtmfSection(const FieldValueStore &store)
     rows += cells({FieldLabels::name(Label::IdCode), idCodeToText(slot(7012))});
     rows += cells({FieldLabels::name(Label::StunCode), countedToText(slot(7010))});
     rows += cells({FieldLabels::name(Label::KillCode), countedToText(slot(7011))});
-    rows += cells({FieldLabels::name(Label::GroupCall), ValueWords::word(List::GroupCall, groupCallToIndex(slot(7013)))});
+    rows += cells(
+        {FieldLabels::name(Label::GroupCall), ValueWords::word(List::GroupCall, groupCallToIndex(slot(7013)))});
     rows += QStringLiteral("<tr><td colspan=\"2\" bgcolor=\"#e8e8e8\"><b>%1</b></td></tr>")
                 .arg(esc(FieldLabels::text(Label::AutoDial)));
     for (int m = 1; m <= 8; ++m)
