@@ -288,6 +288,10 @@
         <translation>Cancel</translation>
     </message>
     <message>
+        <source>选择通讯串口</source>
+        <translation>Select Serial Port</translation>
+    </message>
+    <message>
         <source>COM1</source>
         <translation>COM1</translation>
     </message>
@@ -1390,12 +1394,36 @@ The language, password and serial port chosen are not kept for the next start.</
         <translation>Force Stop</translation>
     </message>
     <message>
+        <source>重复次数(4):</source>
+        <translation>Repeats(4):</translation>
+    </message>
+    <message>
+        <source>错误次数(3):</source>
+        <translation>Errors(3):</translation>
+    </message>
+    <message>
         <source>重复次数(%1):</source>
         <translation>Repeats(%1):</translation>
     </message>
     <message>
         <source>错误次数(%1):</source>
         <translation>Errors(%1):</translation>
+    </message>
+    <message>
+        <source>  读写频操作：写频</source>
+        <translation>  Write Frequency</translation>
+    </message>
+    <message>
+        <source>  读写频操作：读频</source>
+        <translation>  Read Frequency</translation>
+    </message>
+    <message>
+        <source>正在查找设备.....</source>
+        <translation>Finding devices.....</translation>
+    </message>
+    <message>
+        <source>正在读写通讯.....</source>
+        <translation>Read and write address.....</translation>
     </message>
 </context>
 <context>
