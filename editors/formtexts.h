@@ -1,8 +1,9 @@
 #pragma once
 // The texts of the tabs' forms that the core tables hold, put on the forms: the function
-// settings' labels, options and group titles (image/settingstable.h), the channel and DTMF
-// fields' labels (image/fieldlabels.h) and their option words (image/valuewords.h). The
-// forms keep their layout, object names and sizes; only these texts come from the tables.
+// settings' labels, options and group titles (image/settingstable.h), the labels of the channel,
+// band, boot message and DTMF fields (image/fieldlabels.h) and the channel and group-call
+// option words (image/valuewords.h). The forms keep their layout, object names and sizes; only
+// these texts come from the tables.
 
 class QWidget;
 
