@@ -6,9 +6,12 @@
 #include "editors/channeldragdrop.h"
 #include "editors/channeltableactions.h"
 #include "editors/documenthistory.h"
+#include "editors/stepnames.h"
+#include "image/changenames.h"
 #include "image/frequencyrules.h"
 #include "image/fieldvaluestore.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -102,7 +105,9 @@ DocumentEditing::DocumentEditing(QMainWindow *window, FieldValueStore &store, Ho
             if (!mayDiscardChanges())
                 return;
             m_hooks.importCsv(file);
-            m_history->checkNow(placeOf(nullptr));
+            EditPlace place = placeOf(nullptr);
+            place.name = [] { return ChangeNames::importChannels(); };
+            m_history->checkNow(place);
         },
         this);
     new ChannelDragDrop(
@@ -116,6 +121,12 @@ DocumentEditing::DocumentEditing(QMainWindow *window, FieldValueStore &store, Ho
         watcher->watchAction(import);
 
     watchLineEditKeys();
+    // A button's change is named after the channel current when it was pressed: Insert
+    // moves the selection down with the channel it pushes on.
+    if (QWidget *channelPage = m_tabs->widget(tabOf(m_tabs, m_channelTable))) {
+        for (QAbstractButton *button : channelPage->findChildren<QAbstractButton *>())
+            connect(button, &QAbstractButton::pressed, this, [this] { m_pressedRow = m_channelTable->currentRow(); });
+    }
     m_channelTable->installEventFilter(this);
     window->installEventFilter(this);
     m_history->startFresh();
@@ -153,6 +164,8 @@ EditPlace DocumentEditing::placeOf(QObject *source) const
     }
     if (place.row < 0 && place.tab == tabOf(m_tabs, m_channelTable))
         place.row = m_channelTable->currentRow();
+    const bool pressed = qobject_cast<QAbstractButton *>(source) && m_pressedRow >= kFirstChannelRow;
+    place.name = stepNameOf(source, pressed ? m_pressedRow : place.row);
     return place;
 }
 
@@ -278,6 +291,7 @@ void DocumentEditing::buildEditMenu()
     m_redo->setEnabled(false);
     connect(m_history->stack(), &QUndoStack::canUndoChanged, m_undo, &QAction::setEnabled);
     connect(m_history->stack(), &QUndoStack::canRedoChanged, m_redo, &QAction::setEnabled);
+    connect(m_history->stack(), &QUndoStack::indexChanged, this, &DocumentEditing::updateUndoTexts);
     connect(m_undo, &QAction::triggered, m_history, &DocumentHistory::undo);
     connect(m_redo, &QAction::triggered, m_history, &DocumentHistory::redo);
     m_editMenu->addAction(m_undo);
@@ -329,8 +343,7 @@ void DocumentEditing::buildRecentFiles()
 void DocumentEditing::retranslate()
 {
     m_editMenu->setTitle(tr("编辑(&E)"));
-    m_undo->setText(tr("撤销(&U)"));
-    m_redo->setText(tr("重做(&R)"));
+    updateUndoTexts();
     m_channelActions->retranslate();
     if (m_recent)
         m_recent->retranslate();
@@ -338,6 +351,16 @@ void DocumentEditing::retranslate()
 }
 
 // ---- Title and keys ----
+
+void DocumentEditing::updateUndoTexts()
+{
+    // The commands say which step they take back or make again ("Undo Clear Channels 5–6").
+    const auto escaped = [](QString name) { return name.replace(QLatin1Char('&'), QStringLiteral("&&")); };
+    const QString undo = m_history->undoName();
+    const QString redo = m_history->redoName();
+    m_undo->setText(undo.isEmpty() ? tr("撤销(&U)") : tr("撤销 %1(&U)").arg(escaped(undo)));
+    m_redo->setText(redo.isEmpty() ? tr("重做(&R)") : tr("重做 %1(&R)").arg(escaped(redo)));
+}
 
 void DocumentEditing::updateTitle()
 {

@@ -78,6 +78,7 @@ private:
     void buildRecentFiles();
     void watchLineEditKeys();
     void updateTitle();
+    void updateUndoTexts();
     Answer askSaveChanges();
     void openRecent(const QString &fileName);
     void openDropped(const QString &fileName);
@@ -100,4 +101,5 @@ private:
     QAction *m_redo = nullptr;
     std::function<Answer()> m_answerer;
     bool m_settingTitle = false;
+    int m_pressedRow = -1; // the channel table's current row when a button was last pressed
 };

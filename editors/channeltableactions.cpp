@@ -1,5 +1,6 @@
 #include "editors/channeltableactions.h"
 
+#include "image/changenames.h"
 #include "image/channelorder.h"
 #include "image/fieldvaluestore.h"
 #include "image/frequencyrules.h"
@@ -158,7 +159,7 @@ void ChannelTableActions::cut()
         return;
     QApplication::clipboard()->setMimeData(mimeDataFor(channels));
     ChannelOrder::clear(m_store, channels);
-    finish(channels);
+    finish(channels, [channels] { return ChangeNames::cutChannels(channels); });
 }
 
 void ChannelTableActions::clearChannels()
@@ -168,7 +169,7 @@ void ChannelTableActions::clearChannels()
     if (channels.isEmpty())
         return;
     ChannelOrder::clear(m_store, channels);
-    finish(channels);
+    finish(channels, [channels] { return ChangeNames::clearChannels(channels); });
 }
 
 void ChannelTableActions::paste()
@@ -194,8 +195,10 @@ bool ChannelTableActions::pasteMimeData(const QMimeData *data, int firstChannel)
         result = ChannelClipboard::pasteText(data->text(), m_store, firstChannel, bands);
         fromText = true;
     }
-    if (result.report.ok && !result.report.imported.isEmpty())
-        finish(result.report.imported);
+    if (result.report.ok && !result.report.imported.isEmpty()) {
+        const QList<int> pasted = result.report.imported;
+        finish(pasted, [pasted] { return ChangeNames::pasteChannels(pasted); });
+    }
     reportPaste(result, fromText);
     return result.report.ok;
 }
@@ -236,7 +239,7 @@ void ChannelTableActions::moveBy(int delta)
     const QList<int> channels = selectedChannels();
     const QList<int> moved = ChannelOrder::moveBy(m_store, channels, delta);
     if (moved != channels)
-        finish(moved);
+        finish(moved, [moved] { return ChangeNames::moveChannels(moved); });
 }
 
 void ChannelTableActions::moveChannelsTo(const QList<int> &channels, int before)
@@ -244,7 +247,8 @@ void ChannelTableActions::moveChannelsTo(const QList<int> &channels, int before)
     m_hooks.settle();
     if (ChannelOrder::normalised(channels).isEmpty())
         return;
-    finish(ChannelOrder::moveTo(m_store, channels, before));
+    const QList<int> moved = ChannelOrder::moveTo(m_store, channels, before);
+    finish(moved, [moved] { return ChangeNames::moveChannels(moved); });
 }
 
 void ChannelTableActions::sortSelectionByFrequency()
@@ -279,15 +283,17 @@ void ChannelTableActions::sortChannels(const QList<int> &channels, bool byName)
     const QList<int> selection = selectedChannels();
     if (ChannelOrder::sort(m_store, channels,
                            byName ? ChannelOrder::SortKey::Name : ChannelOrder::SortKey::ReceiveFrequency))
-        finish(selection.size() > 1 ? selection : channels.mid(0, 1));
+        finish(selection.size() > 1 ? selection : channels.mid(0, 1),
+               [channels, byName] { return ChangeNames::sortChannels(channels, byName); });
 }
 
-void ChannelTableActions::finish(const QList<int> &channels)
+void ChannelTableActions::finish(const QList<int> &channels, const std::function<QString()> &name)
 {
     m_hooks.refresh();
     selectChannels(channels);
     EditPlace place;
     place.row = channels.isEmpty() ? m_table->currentRow() : channels.first();
+    place.name = name;
     m_hooks.changed(place);
     updateEnabled();
 }

@@ -89,7 +89,9 @@ private:
     void moveBy(int delta);
     // Selects the channels' rows, the first of them current, and shows it.
     void selectChannels(const QList<int> &channels);
-    void finish(const QList<int> &channels);
+    // The table follows the store, the channels are selected and the change is recorded
+    // under the name given.
+    void finish(const QList<int> &channels, const std::function<QString()> &name);
     void reportPaste(const ChannelClipboard::PasteResult &result, bool fromText);
 
     QTableWidget *m_table;

@@ -90,8 +90,11 @@ void DocumentHistory::settle()
         return;
     if (m_hooks.finishEntry)
         m_hooks.finishEntry();
-    // Captured even when no signal announced a change, so nothing is undone unseen.
-    checkNow(m_pendingPlace);
+    // Captured even when no signal announced a change, so nothing is undone unseen; such a
+    // change has the last place but no name of its own.
+    EditPlace unannounced = m_pendingPlace;
+    unannounced.name = nullptr;
+    checkNow(unannounced);
 }
 
 void DocumentHistory::runPendingCheck()
@@ -110,6 +113,18 @@ void DocumentHistory::redo()
 {
     settle();
     m_stack->redo();
+}
+
+QString DocumentHistory::undoName() const
+{
+    const auto *step = static_cast<const SnapshotCommand *>(m_stack->command(m_stack->index() - 1));
+    return step ? step->name() : QString();
+}
+
+QString DocumentHistory::redoName() const
+{
+    const auto *step = static_cast<const SnapshotCommand *>(m_stack->command(m_stack->index()));
+    return step ? step->name() : QString();
 }
 
 void DocumentHistory::restore(const FieldValueStore &state, const EditPlace &place)

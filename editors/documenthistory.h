@@ -3,7 +3,8 @@
 // field value store a save would rebuild the image from (every editor encoded into a copy,
 // the live store left as it was); a capture that differs from the last one becomes an undo
 // step holding both. Undo and redo put a capture back into the editors, so the image is
-// restored exactly, and show where the change was made. The history also knows whether
+// restored exactly, and show where the change was made; each step is named by what it
+// did ("Clear Channels 5–6"). The history also knows whether
 // the document differs from what was last loaded or saved.
 
 #include "editors/editplace.h"
@@ -43,8 +44,9 @@ public:
     // True when the document differs from what was last loaded or saved.
     bool isModified() const;
 
-    // Something may have changed at `place`: checked once the event loop is idle again,
-    // so that a change made of several steps (a fill, a message box) is one undo step.
+    // Something may have changed at `place` (which names the change): checked once the
+    // event loop is idle again, so that a change made of several steps (a fill, a message
+    // box) is one undo step.
     void checkSoon(const EditPlace &place);
     // Checks now: a change since the last capture becomes an undo step.
     void checkNow(const EditPlace &place);
@@ -54,6 +56,10 @@ public:
     // Undo and redo; a pending entry is finished and recorded first.
     void undo();
     void redo();
+    // The names of the steps undo and redo would take back or make again, in the installed
+    // translation; empty when there is none.
+    QString undoName() const;
+    QString redoName() const;
 
     // Off: nothing is captured or recorded (for comparisons in tests).
     void setEnabled(bool enabled) { m_enabled = enabled; }

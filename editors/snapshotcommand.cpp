@@ -1,5 +1,7 @@
 #include "editors/snapshotcommand.h"
 
+#include "image/changenames.h"
+
 SnapshotCommand::SnapshotCommand(const FieldValueStore &before, const FieldValueStore &after,
                                  const EditPlace &place, Restore restore)
     : m_before(before)
@@ -7,6 +9,7 @@ SnapshotCommand::SnapshotCommand(const FieldValueStore &before, const FieldValue
     , m_place(place)
     , m_restore(std::move(restore))
 {
+    setText(name());
 }
 
 void SnapshotCommand::undo()
@@ -21,4 +24,10 @@ void SnapshotCommand::redo()
         return;
     m_restore(m_after, m_place);
     m_done = true;
+}
+
+QString SnapshotCommand::name() const
+{
+    const QString named = m_place.name ? m_place.name() : QString();
+    return named.isEmpty() ? ChangeNames::anyChange() : named;
 }

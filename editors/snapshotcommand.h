@@ -1,6 +1,6 @@
 #pragma once
 // One undo step: the document before and after a change, as the field value store a save
-// would rebuild the image from, and the place where the change was made.
+// would rebuild the image from, and the place where the change was made with its name.
 
 #include "editors/editplace.h"
 #include "image/fieldvaluestore.h"
@@ -21,6 +21,9 @@ public:
 
     void undo() override;
     void redo() override;
+
+    // What the step did, in the installed translation ("Clear Channels 5–6").
+    QString name() const;
 
 private:
     FieldValueStore m_before;
