@@ -3,6 +3,8 @@
 #include "app/filedrops.h"
 #include "app/recentfiles.h"
 #include "editors/changewatcher.h"
+#include "editors/channelbulkcommands.h"
+#include "editors/channelfindbar.h"
 #include "editors/channeldragdrop.h"
 #include "editors/channeltableactions.h"
 #include "editors/documenthistory.h"
@@ -86,12 +88,8 @@ DocumentEditing::DocumentEditing(QMainWindow *window, FieldValueStore &store, Ho
     actionHooks.bands = m_hooks.bands;
     actionHooks.report = m_hooks.showReport;
     m_channelActions = new ChannelTableActions(m_channelTable, m_store, actionHooks, this);
-    // The channel commands act on the channel table's selection: only while its tab shows.
-    const auto followTab = [this] {
-        m_channelActions->setTableShown(m_tabs->currentIndex() == tabOf(m_tabs, m_channelTable));
-    };
-    connect(m_tabs, &QTabWidget::currentChanged, this, followTab);
-    followTab();
+    m_bulkCommands = new ChannelBulkCommands(m_channelTable, m_channelActions, m_store, actionHooks, this);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &DocumentEditing::followTab);
 
     buildEditMenu();
     buildChannelMenu();
@@ -129,8 +127,25 @@ DocumentEditing::DocumentEditing(QMainWindow *window, FieldValueStore &store, Ho
     }
     m_channelTable->installEventFilter(this);
     window->installEventFilter(this);
+
+    // Made after the change watcher: typing a text to find changes nothing.
+    m_findBar = new ChannelFindBar(m_channelTable, m_store);
+    m_editMenu->addSeparator();
+    m_editMenu->addActions(m_findBar->menuActions());
+    followTab();
+
     m_history->startFresh();
     updateTitle();
+}
+
+void DocumentEditing::followTab()
+{
+    // The channel commands act on the channel table's selection: only while its tab shows.
+    const bool shown = m_tabs->currentIndex() == tabOf(m_tabs, m_channelTable);
+    m_channelActions->setTableShown(shown);
+    m_bulkCommands->setTableShown(shown);
+    if (m_findBar)
+        m_findBar->setTableShown(shown);
 }
 
 // ---- Document ----
@@ -298,6 +313,8 @@ void DocumentEditing::buildEditMenu()
     m_editMenu->addAction(m_redo);
     m_editMenu->addSeparator();
     m_editMenu->addActions(m_channelActions->menuActions());
+    m_editMenu->addSeparator();
+    m_editMenu->addActions(m_bulkCommands->menuActions());
 
     // Right after the File menu.
     QAction *before = nullptr;
@@ -316,12 +333,16 @@ void DocumentEditing::buildChannelMenu()
     if (auto *existing = m_channelTable->findChild<QMenu *>(QStringLiteral("channelActionsMenu"))) {
         existing->addSeparator();
         existing->addActions(m_channelActions->menuActions());
+        existing->addSeparator();
+        existing->addActions(m_bulkCommands->menuActions());
         m_channelMenu = existing;
         return;
     }
     m_channelMenu = new QMenu(m_channelTable);
     m_channelMenu->setObjectName(QStringLiteral("channelContextMenu"));
     m_channelMenu->addActions(m_channelActions->menuActions());
+    m_channelMenu->addSeparator();
+    m_channelMenu->addActions(m_bulkCommands->menuActions());
     m_channelTable->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_channelTable, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         m_channelMenu->popup(m_channelTable->viewport()->mapToGlobal(pos));
@@ -345,6 +366,9 @@ void DocumentEditing::retranslate()
     m_editMenu->setTitle(tr("编辑(&E)"));
     updateUndoTexts();
     m_channelActions->retranslate();
+    m_bulkCommands->retranslate();
+    if (m_findBar)
+        m_findBar->retranslate();
     if (m_recent)
         m_recent->retranslate();
     updateTitle();

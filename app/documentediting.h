@@ -1,6 +1,7 @@
 #pragma once
 // Editing the memory image as a document: the undo history with the Edit menu, the channel
-// clipboard and moves on the channel table, the unsaved-changes question before a command
+// clipboard and moves on the channel table, editing and filling many channels at once,
+// finding channels, the unsaved-changes question before a command
 // would lose changes, the "[*]" mark in the window title, File -> Recent Files, and files
 // dropped on the window. The main window hands over what it must do through hooks and
 // calls the few functions below at its commands.
@@ -10,6 +11,8 @@
 #include <QObject>
 #include <functional>
 
+class ChannelBulkCommands;
+class ChannelFindBar;
 class ChannelTableActions;
 class DocumentHistory;
 class FieldValueStore;
@@ -60,6 +63,8 @@ public:
 
     DocumentHistory *history() const { return m_history; }
     ChannelTableActions *channelActions() const { return m_channelActions; }
+    ChannelBulkCommands *bulkCommands() const { return m_bulkCommands; }
+    ChannelFindBar *findBar() const { return m_findBar; }
     RecentFiles *recentFiles() const { return m_recent; }
     QMenu *editMenu() const { return m_editMenu; }
     QMenu *channelMenu() const { return m_channelMenu; }
@@ -77,6 +82,7 @@ private:
     void buildChannelMenu();
     void buildRecentFiles();
     void watchLineEditKeys();
+    void followTab();
     void updateTitle();
     void updateUndoTexts();
     Answer askSaveChanges();
@@ -94,6 +100,8 @@ private:
     QTableWidget *m_channelTable;
     DocumentHistory *m_history;
     ChannelTableActions *m_channelActions = nullptr;
+    ChannelBulkCommands *m_bulkCommands = nullptr; // Edit Selected Channels, Fill Channels
+    ChannelFindBar *m_findBar = nullptr;
     RecentFiles *m_recent = nullptr;
     QMenu *m_editMenu = nullptr;
     QMenu *m_channelMenu = nullptr; // the table's context menu holding the channel commands

@@ -59,6 +59,8 @@ public:
     bool pasteMimeData(const QMimeData *data, int firstChannel);
     // Moves the channels before `before` (1..129), as a drop does.
     void moveChannelsTo(const QList<int> &channels, int before);
+    // Selects the channels' rows, the first of them current, and shows it.
+    void selectChannels(const QList<int> &channels);
 
     QAction *cutAction() const { return m_cut; }
     QAction *copyAction() const { return m_copy; }
@@ -87,8 +89,6 @@ private:
     void sortAllByName();
     void sortChannels(const QList<int> &channels, bool byName);
     void moveBy(int delta);
-    // Selects the channels' rows, the first of them current, and shows it.
-    void selectChannels(const QList<int> &channels);
     // The table follows the store, the channels are selected and the change is recorded
     // under the name given.
     void finish(const QList<int> &channels, const std::function<QString()> &name);

@@ -5,6 +5,7 @@
 // transfer sends its progress and outcome as accessibility events.
 #include "app/documentediting.h"
 #include "app/mainwindow.h"
+#include "editors/channelbulkcommands.h"
 #include "editors/channeltableactions.h"
 #include "link/rwfrq.h"
 #include "link/rwfrqdlg.h"
@@ -334,9 +335,11 @@ private slots:
         QTest::keyClick(channels, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(seen.mid(0, 5), (QStringList{QStringLiteral("Channel On/Off"), QStringLiteral("Previous"),
                                               QStringLiteral("Next"), QStringLiteral("Insert"), QStringLiteral("Delete")}));
-        // The channel clipboard, moves and sorts follow in the same menu.
+        // The channel clipboard, moves and sorts follow in the same menu, then editing and
+        // filling many channels.
         QStringList editing;
-        for (QAction *action : window->documentEditing()->channelActions()->menuActions()) {
+        for (QAction *action : window->documentEditing()->channelActions()->menuActions()
+                                   + window->documentEditing()->bulkCommands()->menuActions()) {
             if (!action->isSeparator())
                 editing << action->text();
         }
