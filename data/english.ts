@@ -145,6 +145,291 @@
     </message>
 </context>
 <context>
+    <name>BulkEditDialog</name>
+    <message>
+        <source>编辑所选信道</source>
+        <translation>Edit Selected Channels</translation>
+    </message>
+    <message>
+        <source>修改此项</source>
+        <translation>Change this</translation>
+    </message>
+    <message>
+        <source>名称前缀</source>
+        <translation>Name Prefix</translation>
+    </message>
+    <message numerus="yes">
+        <source>修改所选的 %n 个在用信道（信道 %1）中勾选的字段。</source>
+        <translation>
+            <numerusform>Changes the ticked fields of the selected channel in use (channel %1).</numerusform>
+            <numerusform>Changes the ticked fields of the %n selected channels in use (channels %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>修改%1</source>
+        <translation>Change %1</translation>
+    </message>
+    <message>
+        <source>修改%1和%2</source>
+        <translation>Change %1 and %2</translation>
+    </message>
+    <message>
+        <source>兆赫，0.05 兆赫步进；差频方向为正或负时可编辑</source>
+        <translation>MHz, in 0.05 MHz steps; editable when the direction is Plus or Minus</translation>
+    </message>
+    <message>
+        <source>放在每个名称之前；名称最多 7 个字符</source>
+        <translation>Put before each name; a name keeps at most 7 characters</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeNames</name>
+    <message>
+        <source>新建信道 %1</source>
+        <translation>New Channel %1</translation>
+    </message>
+    <message>
+        <source>插入信道 %1</source>
+        <translation>Insert Channel %1</translation>
+    </message>
+    <message>
+        <source>删除信道 %1</source>
+        <translation>Delete Channel %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>清除信道 %1</source>
+        <translation>
+            <numerusform>Clear Channel %1</numerusform>
+            <numerusform>Clear Channels %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>剪切信道 %1</source>
+        <translation>
+            <numerusform>Cut Channel %1</numerusform>
+            <numerusform>Cut Channels %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>粘贴信道 %1</source>
+        <translation>
+            <numerusform>Paste Channel %1</numerusform>
+            <numerusform>Paste Channels %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>移动信道 %1</source>
+        <translation>
+            <numerusform>Move Channel %1</numerusform>
+            <numerusform>Move Channels %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>按名称排序信道 %1</source>
+        <translation>
+            <numerusform>Sort Channel %1 by Name</numerusform>
+            <numerusform>Sort Channels %1 by Name</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>按接收频率排序信道 %1</source>
+        <translation>
+            <numerusform>Sort Channel %1 by Receive Frequency</numerusform>
+            <numerusform>Sort Channels %1 by Receive Frequency</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>编辑信道 %1</source>
+        <translation>
+            <numerusform>Edit Channel %1</numerusform>
+            <numerusform>Edit Channels %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>填充信道 %1</source>
+        <translation>
+            <numerusform>Fill Channel %1</numerusform>
+            <numerusform>Fill Channels %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>导入信道</source>
+        <translation>Import Channels</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Change</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelBulkCommands</name>
+    <message>
+        <source>编辑所选信道(&amp;E)…</source>
+        <translation>&amp;Edit Selected Channels…</translation>
+    </message>
+    <message>
+        <source>填充信道(&amp;F)…</source>
+        <translation>&amp;Fill Channels…</translation>
+    </message>
+    <message>
+        <source>编辑所选信道</source>
+        <translation>Edit Selected Channels</translation>
+    </message>
+    <message>
+        <source>所选信道都未使用，没有可编辑的信道。</source>
+        <translation>None of the selected channels is in use: there is nothing to edit.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个信道的发射频率会超出频段范围，这些信道的差频方向和发射频率未修改：信道 %1。</source>
+        <translation>
+            <numerusform>On %n channel the transmit frequency would lie outside the bands; its offset direction and transmit frequency were left unchanged: channel %1.</numerusform>
+            <numerusform>On %n channels the transmit frequency would lie outside the bands; their offset direction and transmit frequency were left unchanged: channels %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>填充信道</source>
+        <translation>Fill Channels</translation>
+    </message>
+    <message numerus="yes">
+        <source>信道 %1 正在使用。</source>
+        <translation>
+            <numerusform>Channel %1 is in use.</numerusform>
+            <numerusform>Channels %1 are in use.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>填充会覆盖这 %n 个信道。</source>
+        <translation>
+            <numerusform>The fill overwrites it.</numerusform>
+            <numerusform>The fill overwrites these %n channels.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>覆盖(&amp;O)</source>
+        <translation>&amp;Overwrite</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message numerus="yes">
+        <source>已填充 %n 个信道（信道 %1）。</source>
+        <translation>
+            <numerusform>Filled %n channel (channel %1).</numerusform>
+            <numerusform>Filled %n channels (channels %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>填充到第 128 信道为止。</source>
+        <translation>The fill stopped at channel 128.</translation>
+    </message>
+    <message>
+        <source>下一个频率超出频段范围，填充到此为止。</source>
+        <translation>The fill stopped where the next frequency would lie outside the bands.</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelFieldNames</name>
+    <message>
+        <source>接收频率</source>
+        <translation>Receive Frequency</translation>
+    </message>
+    <message>
+        <source>发射频率</source>
+        <translation>Transmit Frequency</translation>
+    </message>
+    <message>
+        <source>差频</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>差频方向</source>
+        <translation>Offset Direction</translation>
+    </message>
+    <message>
+        <source>接收亚音</source>
+        <translation>Receive Tone</translation>
+    </message>
+    <message>
+        <source>发射亚音</source>
+        <translation>Transmit Tone</translation>
+    </message>
+    <message>
+        <source>发射功率</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>带宽</source>
+        <translation>Bandwidth</translation>
+    </message>
+    <message>
+        <source>扫描</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>繁忙禁发</source>
+        <translation>Busy Lockout</translation>
+    </message>
+    <message>
+        <source>DTMF信令</source>
+        <translation>DTMF Signalling</translation>
+    </message>
+    <message>
+        <source>发射编码</source>
+        <translation>PTT-ID</translation>
+    </message>
+    <message>
+        <source>信道名称</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelFindBar</name>
+    <message>
+        <source>查找信道：</source>
+        <translation>Find channels:</translation>
+    </message>
+    <message>
+        <source>下一个</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>查找信道(&amp;N)…</source>
+        <translation>Fi&amp;nd Channels…</translation>
+    </message>
+    <message>
+        <source>查找下一个(&amp;X)</source>
+        <translation>Find Ne&amp;xt</translation>
+    </message>
+    <message>
+        <source>选择名称或接收频率中含有这些文字的信道；回车或 F3 查找下一个，Esc 关闭</source>
+        <translation>Selects the channels whose name or receive frequency contains this text; Enter or F3 finds the next, Escape closes</translation>
+    </message>
+    <message>
+        <source>关闭查找</source>
+        <translation>Close Find</translation>
+    </message>
+    <message>
+        <source>%1：第 %2 个，共 %3 个</source>
+        <translation>%1: %2 of %3</translation>
+    </message>
+    <message>
+        <source>没有找到信道</source>
+        <translation>No channel found</translation>
+    </message>
+    <message numerus="yes">
+        <source>找到 %n 个信道</source>
+        <translation>
+            <numerusform>%n channel found</numerusform>
+            <numerusform>%n channels found</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ChannelTab</name>
     <message>
         <source>信道号</source>
@@ -459,6 +744,14 @@
         <source>重做(&amp;R)</source>
         <translation>&amp;Redo</translation>
     </message>
+    <message>
+        <source>撤销 %1(&amp;U)</source>
+        <translation>&amp;Undo %1</translation>
+    </message>
+    <message>
+        <source>重做 %1(&amp;R)</source>
+        <translation>&amp;Redo %1</translation>
+    </message>
 </context>
 <context>
     <name>DtmfTab</name>
@@ -661,6 +954,49 @@
     <message>
         <source>这是一个文件夹，不是文件</source>
         <translation>Is a directory</translation>
+    </message>
+</context>
+<context>
+    <name>FillDialog</name>
+    <message>
+        <source>填充信道</source>
+        <translation>Fill Channels</translation>
+    </message>
+    <message>
+        <source>起始信道</source>
+        <translation>First Channel</translation>
+    </message>
+    <message>
+        <source>信道数量</source>
+        <translation>Number of Channels</translation>
+    </message>
+    <message>
+        <source>起始频率[MHZ]</source>
+        <translation>Start Freq[MHZ]</translation>
+    </message>
+    <message>
+        <source>步进[KHZ]</source>
+        <translation>Step[KHZ]</translation>
+    </message>
+    <message>
+        <source>名称模式</source>
+        <translation>Name Pattern</translation>
+    </message>
+    <message>
+        <source>名称中的 {n} 代表序号：PMR{n} 得到 PMR1、PMR2 …</source>
+        <translation>{n} in the name stands for the number: PMR{n} gives PMR1, PMR2 …</translation>
+    </message>
+    <message>
+        <source>兆赫，在频段范围内；按信道步进取整</source>
+        <translation>MHz, inside the bands; snapped to the channel grid</translation>
+    </message>
+    <message>
+        <source>千赫，每个后续信道加上的频率</source>
+        <translation>kHz added for each following channel</translation>
+    </message>
+    <message>
+        <source>起始频率不在频段范围内（%1–%2 或 %3–%4 兆赫）。</source>
+        <translation>The start frequency lies outside the bands (%1–%2 or %3–%4 MHz).</translation>
     </message>
 </context>
 <context>

@@ -22,11 +22,12 @@ QList<int> ChannelFill::Plan::numbers() const
 ChannelFill::Plan ChannelFill::plan(const Request &request, const BandLimits &bands)
 {
     Plan result;
-    const qint64 start = frequencyUnits(request.startFrequency);
-    if (!bands.contains(start)) {
+    if (!frequencyInBands(request.startFrequency, bands)) {
         result.stop = Stop::StartOutOfBand;
         return result;
     }
+    // Taken from the digits typed, as a typed frequency is, so no double rounding loses 10 Hz.
+    const qint64 start = frequencyValue(request.startFrequency, bands).toLongLong();
     // The step in 10 Hz units, the frequencies' own unit, so no rounding adds up along the run.
     const qint64 step = std::isfinite(request.stepKHz) ? qint64(std::llround(qBound(0.0, request.stepKHz, 1e6) * 100.0)) : 0;
     const int first = qBound(1, request.firstChannel, kLastChannel);
