@@ -1,9 +1,9 @@
 #include "editors/stepnames.h"
 
 #include "image/changenames.h"
-#include "image/fieldlabels.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QPointer>
 #include <QWidget>
 
@@ -59,14 +59,15 @@ std::function<QString()> stepNameOf(const QObject *source, int channel)
         return [channel] { return ChangeNames::insertChannel(channel); };
     if (name == QLatin1String("delChanpushButton"))
         return [channel] { return ChangeNames::deleteChannel(channel); };
-    if (name == QLatin1String("sureFrqpushButton"))
-        return [] { return FieldLabels::name(FieldLabels::Label::BandRange); };
     if (name == QLatin1String("actionImportChannels"))
         return [] { return ChangeNames::importChannels(); };
     // Any other field says what it is as it does to a screen reader, in the language shown.
     if (source->isWidgetType()) {
-        const QPointer<const QWidget> widget(static_cast<const QWidget *>(source));
-        return [widget] { return widget ? widget->accessibleName() : QString(); };
+        const QPointer<QWidget> widget(static_cast<QWidget *>(const_cast<QObject *>(source)));
+        return [widget] {
+            QAccessibleInterface *iface = widget ? QAccessible::queryAccessibleInterface(widget.data()) : nullptr;
+            return iface ? iface->text(QAccessible::Name) : QString();
+        };
     }
     return {};
 }

@@ -100,6 +100,7 @@ EditPlace applyEdit(EditingFixture &f, const QString &kind)
         auto *button = f.w<QPushButton>("changFrqpushButton");
         tabs->setCurrentIndex(tabOf(f, button));
         button->click();
+        f.idle(); // as the password dialog lets the event loop run
         f.type("AbandEndlineEdit", QStringLiteral("175"));
         f.w<QPushButton>("sureFrqpushButton")->click();
         f.idle();
@@ -155,6 +156,77 @@ private slots:
 
         f.action("actionRedo")->trigger();
         QCOMPARE(f.saveAs(QStringLiteral("redone.ini")), after);
+    }
+
+    // The Edit menu says which step Undo and Redo take back or make again, in the language
+    // shown, the same step after a language switch.
+    void undoStepsSayWhatTheyUndo_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("chinese");
+        QTest::addColumn<QString>("english");
+        const char *const names[][3] = {
+            {"receive frequency", "信道 2 接收频率", "Channel 2 Receive Frequency"},
+            {"name", "信道 1 信道名称", "Channel 1 Name"},
+            {"power by keyboard", "信道 5 发射功率", "Channel 5 Power"},
+            {"scan check box", "信道 5 扫描", "Channel 5 Scan"},
+            {"channel created by double-click", "新建信道 20", "New Channel 20"},
+            {"channel closed", "清除信道 2", "Clear Channel 2"},
+            {"insert", "插入信道 1", "Insert Channel 1"},
+            {"delete", "删除信道 1", "Delete Channel 1"},
+            {"settings combo", "静躁等级", "Squelch"},
+            {"DTMF code", "ID 码", "ID Code"},
+            {"FM memory", "收音机信道 2", "FM channel 2"},
+            {"band limits", "Band A 结束", "Band A end"},
+            {"CSV import", "导入信道", "Import Channels"},
+        };
+        QCOMPARE(std::size(names), std::size(kEditKinds));
+        for (const auto &row : names)
+            QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromUtf8(row[1]) << QString::fromUtf8(row[2]);
+    }
+
+    void undoStepsSayWhatTheyUndo()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, chinese);
+        QFETCH(QString, english);
+        EditingFixture f;
+        QAction *undo = f.action("actionUndo");
+        QAction *redo = f.action("actionRedo");
+        QCOMPARE(shownText(undo), QStringLiteral("撤销"));
+        applyEdit(f, kind);
+        QCOMPARE(shownText(undo), QStringLiteral("撤销 ") + chinese);
+        QCOMPARE(shownText(redo), QStringLiteral("重做"));
+        f.action("action_E")->trigger();
+        QCOMPARE(shownText(undo), QStringLiteral("Undo ") + english);
+        undo->trigger();
+        QCOMPARE(shownText(redo), QStringLiteral("Redo ") + english);
+        QCOMPARE(shownText(undo), QStringLiteral("Undo"));
+        // The actions keep their object names, keys and mnemonics.
+        QCOMPARE(redo->text(), QStringLiteral("&Redo ") + english);
+        QCOMPARE(undo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+        f.action("action_C")->trigger();
+        QCOMPARE(redo->text(), QStringLiteral("重做 ") + chinese + QStringLiteral("(&R)"));
+    }
+
+    // The steps the issue of this feature names, word for word.
+    void clearChannelsAndAReceiveFrequencyInTheEditMenu()
+    {
+        EditingFixture f;
+        QAction *undo = f.action("actionUndo");
+        QAction *redo = f.action("actionRedo");
+        f.selectRow(5);
+        f.ctrlSelectRow(6);
+        f.key(f.table(), Qt::Key_Delete);
+        QCOMPARE(shownText(undo), QStringLiteral("撤销 清除信道 5–6"));
+        f.selectRow(12);
+        f.type("recFrqlineEdit", QStringLiteral("145.5"));
+        undo->trigger();
+        QCOMPARE(shownText(redo), QStringLiteral("重做 信道 12 接收频率"));
+        QCOMPARE(shownText(undo), QStringLiteral("撤销 清除信道 5–6"));
+        f.action("action_E")->trigger();
+        QCOMPARE(shownText(redo), QStringLiteral("Redo Channel 12 Receive Frequency"));
+        QCOMPARE(shownText(undo), QStringLiteral("Undo Clear Channels 5–6"));
     }
 
     void capturesNeverChangeWhatIsSaved()

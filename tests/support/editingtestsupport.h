@@ -19,12 +19,21 @@
 #include <QMenu>
 #include <QUndoStack>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
 #include <memory>
 
 const QString kFixtureImage = QStringLiteral(KQ83_TEST_DATA "/cli-fixture-image.ini");
+
+// A menu entry's text as the menu shows it: without its mnemonic, "(&U)" or "&".
+inline QString shownText(const QAction *action)
+{
+    QString text = action->text();
+    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+    return text.remove(QLatin1Char('&'));
+}
 
 // The dialogs of the window, answered by the test.
 class EditingAnswers : public UserQuestions
