@@ -82,7 +82,7 @@ DocumentEditing::DocumentEditing(QMainWindow *window, FieldValueStore &store, Ho
     actionHooks.changed = [this](const EditPlace &at) {
         EditPlace place = at;
         place.tab = tabOf(m_tabs, m_channelTable);
-        m_history->checkNow(place);
+        m_history->recordCommand(place);
     };
     actionHooks.refresh = m_hooks.refreshChannels;
     actionHooks.bands = m_hooks.bands;

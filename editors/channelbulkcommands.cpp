@@ -68,7 +68,8 @@ void ChannelBulkCommands::updateEnabled()
 void ChannelBulkCommands::editSelected()
 {
     m_hooks.settle();
-    const QList<int> channels = ChannelBulkEdit::channelsInUse(m_store, m_actions->selectedChannels());
+    const QList<int> selection = m_actions->selectedChannels();
+    const QList<int> channels = ChannelBulkEdit::channelsInUse(m_store, selection);
     if (channels.isEmpty()) {
         m_hooks.report(tr("编辑所选信道"), tr("所选信道都未使用，没有可编辑的信道。"), {});
         return;
@@ -77,18 +78,21 @@ void ChannelBulkCommands::editSelected()
     const int current = m_table->currentRow();
     const int shown = channels.contains(current) ? current : channels.first();
     auto *dialog = new BulkEditDialog(channels, ChannelRecord::fromStore(m_store, shown), m_table->window());
-    connect(dialog, &QDialog::accepted, this, [this, dialog, channels] { applyEdit(*dialog, channels); });
+    connect(dialog, &QDialog::accepted, this,
+            [this, dialog, channels, selection] { applyEdit(*dialog, channels, selection); });
     connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
     dialog->open();
 }
 
-void ChannelBulkCommands::applyEdit(const BulkEditDialog &dialog, const QList<int> &channels)
+void ChannelBulkCommands::applyEdit(const BulkEditDialog &dialog, const QList<int> &channels,
+                                    const QList<int> &selection)
 {
     const ChannelBulkEdit::Changes changes = dialog.changes();
     if (!changes.any())
         return;
     const ChannelBulkEdit::Result result = ChannelBulkEdit::apply(m_store, channels, changes, m_hooks.bands());
-    finish(channels, [channels] { return ChangeNames::editChannels(channels); });
+    // The selection stays, empty channels included, ready for the next change.
+    finish(selection, [channels] { return ChangeNames::editChannels(channels); });
     if (result.outOfBand.isEmpty())
         return;
     QStringList lines;

@@ -38,9 +38,11 @@ public:
 private:
     void editSelected();
     void fill();
-    void applyEdit(const BulkEditDialog &dialog, const QList<int> &channels);
+    void applyEdit(const BulkEditDialog &dialog, const QList<int> &channels, const QList<int> &selection);
     void confirmFill(const ChannelFill::Plan &plan);
     void applyFill(const ChannelFill::Plan &plan);
+    // The table follows the store, the channels are selected (the first current) and the
+    // change is recorded under the name given.
     void finish(const QList<int> &channels, const std::function<QString()> &name);
     void updateEnabled();
 

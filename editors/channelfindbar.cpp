@@ -1,10 +1,10 @@
 #include "editors/channelfindbar.h"
 #include "ui_channelfindbar.h"
 
+#include "editors/announcements.h"
 #include "image/channelsearch.h"
 #include "image/fieldlabels.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QBoxLayout>
 #include <QKeyEvent>
@@ -110,7 +110,7 @@ void ChannelFindBar::search()
     m_matches = ChannelSearch::find(m_store, m_ui->findLineEdit->text());
     if (!m_matches.isEmpty())
         selectMatches(m_matches.first());
-    announce(m_ui->findLineEdit->text().trimmed().isEmpty() ? QString() : countText());
+    tell(m_ui->findLineEdit->text().trimmed().isEmpty() ? QString() : countText());
 }
 
 void ChannelFindBar::findNext()
@@ -122,7 +122,7 @@ void ChannelFindBar::findNext()
     // The channels may have changed since the text was typed.
     m_matches = ChannelSearch::find(m_store, m_ui->findLineEdit->text());
     if (m_matches.isEmpty()) {
-        announce(countText());
+        tell(countText());
         return;
     }
     const int current = m_table->currentRow();
@@ -134,7 +134,7 @@ void ChannelFindBar::findNext()
         }
     }
     selectMatches(next);
-    announce(tr("%1：第 %2 个，共 %3 个")
+    tell(tr("%1：第 %2 个，共 %3 个")
                  .arg(FieldLabels::channel(next))
                  .arg(m_matches.indexOf(next) + 1)
                  .arg(m_matches.size()));
@@ -158,16 +158,10 @@ QString ChannelFindBar::countText() const
     return m_matches.isEmpty() ? tr("没有找到信道") : tr("找到 %n 个信道", nullptr, m_matches.size());
 }
 
-void ChannelFindBar::announce(const QString &text)
+void ChannelFindBar::tell(const QString &text)
 {
     m_ui->resultLabel->setText(text);
-    m_ui->resultLabel->setAccessibleName(text);
-    if (text.isEmpty())
-        return;
-    QAccessibleEvent changed(m_ui->resultLabel, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
-    QAccessibleEvent alert(m_ui->resultLabel, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    announce(m_ui->resultLabel, text);
 }
 
 bool ChannelFindBar::eventFilter(QObject *watched, QEvent *event)

@@ -43,7 +43,8 @@ private:
     void search();
     void findNext();
     void selectMatches(int current);
-    void announce(const QString &text);
+    // Shows the result and tells it to a screen reader.
+    void tell(const QString &text);
     QString countText() const;
     void nameFields();
 

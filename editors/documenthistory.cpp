@@ -84,6 +84,13 @@ void DocumentHistory::checkNow(const EditPlace &place)
                                       [this](const FieldValueStore &state, const EditPlace &at) { restore(state, at); }));
 }
 
+void DocumentHistory::recordCommand(const EditPlace &place)
+{
+    m_checkTimer.stop();
+    m_checkPending = false;
+    checkNow(place);
+}
+
 void DocumentHistory::settle()
 {
     if (m_restoring || !m_enabled)

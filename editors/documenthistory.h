@@ -50,6 +50,10 @@ public:
     void checkSoon(const EditPlace &place);
     // Checks now: a change since the last capture becomes an undo step.
     void checkNow(const EditPlace &place);
+    // A command that settled the history before it ran has changed the document: recorded
+    // now at the command's own place and under its name. What the editors noticed while it
+    // ran (a refresh that clicks a box) is part of the command's change.
+    void recordCommand(const EditPlace &place);
     // Finishes the focused field's pending entry and records any change now.
     void settle();
 

@@ -1,13 +1,13 @@
 #include "editors/filldialog.h"
 #include "ui_filldialog.h"
 
+#include "editors/announcements.h"
 #include "editors/typingfilter.h"
 #include "image/channelfieldnames.h"
 #include "image/fieldlabels.h"
 #include "image/tonelists.h"
 #include "image/valuewords.h"
 
-#include <QAccessible>
 #include <QLocale>
 #include <QPushButton>
 
@@ -100,10 +100,8 @@ void FillDialog::tryAccept()
                                 .arg(m_bands.bStart)
                                 .arg(m_bands.bEnd);
     m_ui->problemLabel->setText(problem);
-    m_ui->problemLabel->setAccessibleName(problem);
     m_ui->problemLabel->show();
-    QAccessibleEvent alert(m_ui->problemLabel, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    announce(m_ui->problemLabel, problem);
     m_ui->startFrequencyLineEdit->setFocus(Qt::OtherFocusReason);
     m_ui->startFrequencyLineEdit->selectAll();
 }

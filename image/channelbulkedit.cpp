@@ -8,19 +8,16 @@
 
 namespace {
 // The transmit frequency an offset gives a channel, as the detail editor works it out;
-// empty when it, or the receive frequency it starts from, lies outside the bands.
+// empty when it, or the receive frequency it starts from, lies outside the bands (where
+// the editor would store the lower edge of band A instead).
 QString transmitFor(const ChannelRecord &channel, const ChannelBulkEdit::Offset &offset, const BandLimits &bands)
 {
-    switch (offset.direction) {
-    case 0:
-        return channel.rxFrequency;
-    case 3:
-        return channel.txFrequency;
-    default:
-        break;
-    }
+    if (offset.direction == 3)
+        return channel.txFrequency; // a separate transmit frequency stays as it is
     if (!frequencyInBands(channel.rxFrequency, bands))
         return QString();
+    if (offset.direction == 0)
+        return channel.rxFrequency;
     const QString transmit = computeTransmit(channel.rxFrequency, formatOffset(offset.offset),
                                              offset.direction == 2 ? 1 : -1, bands);
     return frequencyInBands(transmit, bands) ? transmit : QString();

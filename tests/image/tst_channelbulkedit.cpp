@@ -129,6 +129,25 @@ private slots:
         }
     }
 
+    // A file may hold a receive frequency outside the bands: no offset is worked out from it
+    // (the editor would start from band A's lower edge), other fields change as asked.
+    void receiveFrequencyOutsideTheBands()
+    {
+        FieldValueStore store = fixture();
+        store.setValue(Slots::channel(1, ChRxFreq), QStringLiteral("30000000"));
+        const FieldValueStore before = store;
+        for (int direction : {0, 1, 2}) {
+            const ChannelBulkEdit::Result result = ChannelBulkEdit::apply(store, {1, 2}, offset(direction, "0.6"), kBands);
+            QCOMPARE(result.outOfBand, QList<int>{1});
+            QVERIFY(!changedSlots(before, store).contains(QStringLiteral("1:1")));
+        }
+        ChannelBulkEdit::Changes power;
+        power.power = 1;
+        QCOMPARE(ChannelBulkEdit::apply(store, {1}, power, kBands).outOfBand, QList<int>{});
+        QCOMPARE(store.value(Slots::channel(1, ChPower)), QStringLiteral("01"));
+        QCOMPARE(store.value(Slots::channel(1, ChRxFreq)), QStringLiteral("30000000"));
+    }
+
     void offsetDirectionAsStored()
     {
         FieldValueStore store = fixture();
