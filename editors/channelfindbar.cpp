@@ -35,6 +35,8 @@ ChannelFindBar::ChannelFindBar(QTableWidget *table, const FieldValueStore &store
             row->insertLayout(index, column, stretch);
         }
     }
+    // Never wider than the table, so the editor beside it keeps its place.
+    setMaximumWidth(table->maximumWidth());
     // In the tab order right after the table.
     QWidget::setTabOrder(table, m_ui->findLineEdit);
     QWidget::setTabOrder(m_ui->findLineEdit, m_ui->findNextPushButton);
