@@ -36,7 +36,7 @@ const ChannelWidget kChannelWidgets[] = {
 };
 } // namespace
 
-std::function<QString()> stepNameOf(const QObject *source, int channel)
+std::function<QString()> stepNameOf(QObject *source, int channel)
 {
     if (!source)
         return {};
@@ -63,7 +63,7 @@ std::function<QString()> stepNameOf(const QObject *source, int channel)
         return [] { return ChangeNames::importChannels(); };
     // Any other field says what it is as it does to a screen reader, in the language shown.
     if (source->isWidgetType()) {
-        const QPointer<QWidget> widget(static_cast<QWidget *>(const_cast<QObject *>(source)));
+        const QPointer<QWidget> widget(static_cast<QWidget *>(source));
         return [widget] {
             QAccessibleInterface *iface = widget ? QAccessible::queryAccessibleInterface(widget.data()) : nullptr;
             return iface ? iface->text(QAccessible::Name) : QString();

@@ -13,4 +13,4 @@ class QObject;
 // The name of a change made through `source` on channel `channel` (the channel tab's
 // current row when the change began). Asked when shown, so it follows a language switch;
 // empty for a source of unknown kind.
-std::function<QString()> stepNameOf(const QObject *source, int channel);
+std::function<QString()> stepNameOf(QObject *source, int channel);
