@@ -1,6 +1,7 @@
 // Writes the layout table of the main window that tst_windowlayout compares with: every named
 // widget's place and visibility on the window and its five tabs, and each tab's Tab order,
-// in English and in Chinese, on the offscreen platform at scale factor 1.
+// in English and in Chinese, in the conditions of tests/support/windowlayout.h (offscreen, scale
+// factor 1, a fixed font).
 //
 // Usage: capture_window_layout GEOMETRY.tsv TABORDER.tsv
 // Run it only when the layout is meant to change, and read the difference before committing.
@@ -25,15 +26,16 @@ bool writeLines(const QString &fileName, const QStringList &lines)
 
 int main(int argc, char *argv[])
 {
-    // The conditions of the test run: offscreen, no scaling, a system language that is not Chinese.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", "1");
-    qputenv("LC_ALL", "en_US.UTF-8");
-    qunsetenv("LANGUAGE");
+    setLayoutConditions();
     QApplication app(argc, argv);
     if (argc != 3) {
         std::fprintf(stderr, "usage: capture_window_layout GEOMETRY.tsv TABORDER.tsv\n");
         return 2;
+    }
+    const QString missing = setLayoutFont();
+    if (!missing.isEmpty()) {
+        std::fprintf(stderr, "capture_window_layout: %s\n", qPrintable(missing));
+        return 1;
     }
 
     QStringList geometry{QStringLiteral("# language\tpage\tname\tx\ty\twidth\theight\tvisible")};

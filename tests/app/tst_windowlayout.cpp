@@ -1,7 +1,8 @@
 // The main window keeps its layout: it is 900 × 777, and every named widget of the window and
 // its five tabs stands where the table in tests/data says (within 3 pixels of position and
 // size, room for a font's metrics), shows or hides as there, and the Tab key visits each tab's
-// fields in the table's order; in English and in Chinese, at scale factor 1.
+// fields in the table's order; in English and in Chinese, at scale factor 1 in the conditions
+// of tests/support/windowlayout.h.
 #include "app/mainwindow.h"
 
 #include "guitestsupport.h"
@@ -107,6 +108,8 @@ class TestWindowLayout : public QObject
 private slots:
     void initTestCase()
     {
+        const QString missing = setLayoutFont();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         m_geometryRows = tableRows(KQ83_LAYOUT_GEOMETRY);
         m_orderRows = tableRows(KQ83_LAYOUT_TABORDER);
         QVERIFY(!m_geometryRows.isEmpty());
@@ -194,10 +197,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    // The conditions the table was captured in: no scaling, a system language that is not Chinese.
-    qputenv("QT_SCALE_FACTOR", "1");
-    qputenv("LC_ALL", "en_US.UTF-8");
-    qunsetenv("LANGUAGE");
+    setLayoutConditions();
     QApplication app(argc, argv);
     TestWindowLayout test;
     return QTest::qExec(&test, argc, argv);

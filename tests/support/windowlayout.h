@@ -5,12 +5,44 @@
 // tests/app/tst_windowlayout compares the live window with.
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QMainWindow>
 #include <QRect>
 #include <QStringList>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
+
+// The conditions the table is measured in, whatever the machine's defaults, set before the
+// application starts: the offscreen platform with one 800 × 600 screen of 100 dpi (the
+// offscreen screen's own figures) at scale factor 1, and a US English system language.
+inline void setLayoutConditions()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KQ83_TEST_DATA "/offscreen-layout.json");
+    qputenv("QT_SCALE_FACTOR", "1");
+    qputenv("LC_ALL", "en_US.UTF-8");
+    qunsetenv("LANGUAGE");
+}
+
+// The interface font of the measurement, set once the application runs: DejaVu Sans for the
+// Latin texts and WenQuanYi Micro Hei for the Chinese ones, 16 pixels high, so that the table
+// holds on any machine with those fonts. At 16 pixels both fonts' ascent and descent come to
+// the same whole pixels whether rounded up or to the nearest pixel (Qt versions differ there),
+// so a line of text is equally high in any Qt and the table measures the layout, not rounding.
+// Returns what is missing; empty when both fonts are there.
+inline QString setLayoutFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Micro Hei")});
+    font.setPixelSize(16);
+    QApplication::setFont(font);
+    QStringList missing;
+    for (const QString &family : font.families()) {
+        if (QFontInfo(QFont(family)).family() != family)
+            missing << family;
+    }
+    return missing.isEmpty() ? QString() : QStringLiteral("fonts missing: ") + missing.join(QStringLiteral(", "));
+}
 
 // One named widget with the page shown while it was measured.
 struct WidgetPlace
