@@ -25,16 +25,16 @@ inline void setLayoutConditions()
 }
 
 // The interface font of the measurement, set once the application runs: DejaVu Sans for the
-// Latin texts and WenQuanYi Micro Hei for the Chinese ones, 16 pixels high, so that the table
-// holds on any machine with those fonts. At 16 pixels both fonts' ascent and descent come to
-// the same whole pixels whether rounded up or to the nearest pixel (Qt versions differ there),
-// so a line of text is equally high in any Qt and the table measures the layout, not rounding.
-// Returns what is missing; empty when both fonts are there.
+// Latin texts and WenQuanYi Micro Hei for the Chinese ones, 16 pixels high, fully hinted, so
+// that the table holds on any machine with those fonts, whatever its font configuration says
+// about hinting: hinted glyphs have whole-pixel widths and outlines. Returns what is missing;
+// empty when both fonts are there.
 inline QString setLayoutFont()
 {
     QFont font;
     font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Micro Hei")});
     font.setPixelSize(16);
+    font.setHintingPreference(QFont::PreferFullHinting);
     QApplication::setFont(font);
     QStringList missing;
     for (const QString &family : font.families()) {
