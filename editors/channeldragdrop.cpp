@@ -103,7 +103,7 @@ bool ChannelDragDrop::handleDrop(QDropEvent *event)
         m_dropFiles(data);
         return true;
     }
-    const int before = dropTarget(event->pos());
+    const int before = dropTarget(event->position().toPoint());
     const QList<int> own = ownChannels(data);
     if (!own.isEmpty()) {
         event->setDropAction(Qt::MoveAction);

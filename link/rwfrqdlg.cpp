@@ -149,13 +149,13 @@ void RWfrqDlg::requestStop()
 void RWfrqDlg::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
-        m_dragOffset = event->globalPos() - frameGeometry().topLeft();
+        m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
         event->accept();
     }
 }
 
 void RWfrqDlg::mouseMoveEvent(QMouseEvent *event)
 {
-    move(event->globalPos() - m_dragOffset);
+    move(event->globalPosition().toPoint() - m_dragOffset);
     event->accept();
 }

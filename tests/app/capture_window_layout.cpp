@@ -5,6 +5,7 @@
 //
 // Usage: capture_window_layout GEOMETRY.tsv TABORDER.tsv
 // Run it only when the layout is meant to change, and read the difference before committing.
+#include "app/linemetricsstyle.h"
 #include "app/mainwindow.h"
 
 #include "guitestsupport.h"
@@ -28,6 +29,8 @@ int main(int argc, char *argv[])
 {
     setLayoutConditions();
     QApplication app(argc, argv);
+    // The style the program's main() installs.
+    installLineMetricsStyle(app);
     if (argc != 3) {
         std::fprintf(stderr, "usage: capture_window_layout GEOMETRY.tsv TABORDER.tsv\n");
         return 2;

@@ -3,6 +3,7 @@
 // size, room for a font's metrics), shows or hides as there, and the Tab key visits each tab's
 // fields in the table's order; in English and in Chinese, at scale factor 1 in the conditions
 // of tests/support/windowlayout.h.
+#include "app/linemetricsstyle.h"
 #include "app/mainwindow.h"
 
 #include "guitestsupport.h"
@@ -199,6 +200,8 @@ int main(int argc, char *argv[])
 {
     setLayoutConditions();
     QApplication app(argc, argv);
+    // The style the program's main() installs.
+    installLineMetricsStyle(app);
     TestWindowLayout test;
     return QTest::qExec(&test, argc, argv);
 }

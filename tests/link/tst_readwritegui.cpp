@@ -88,7 +88,7 @@ private slots:
         const ImageList written = rebuildImage(templateLines, fieldStore());
         QCOMPARE(radio.radio.writeCount(), written.size());
         for (const QString &line : written) {
-            const int address = line.midRef(2, 4).toInt(nullptr, 16);
+            const int address = QStringView(line).mid(2, 4).toInt(nullptr, 16);
             QCOMPARE(QString::fromLatin1(radio.radio.block(address).toHex().toUpper()), line.mid(8));
         }
         QCOMPARE(radio.radio.block(0x0848).left(6), QByteArray("HELLO "));
