@@ -297,7 +297,7 @@ void MainWindow::on_action_Q_triggered()
     if (!m_editing->mayDiscardChanges())
         return;
     saveSettings();
-    QCoreApplication::quit();
+    endEventLoop();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -307,6 +307,13 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     saveSettings();
-    QCoreApplication::quit();
+    endEventLoop();
     event->accept();
+}
+
+void MainWindow::endEventLoop()
+{
+    // Only the event loop ends: QCoreApplication::quit() would close every window first, and
+    // this one would ask about unsaved changes a second time.
+    QCoreApplication::exit(0);
 }

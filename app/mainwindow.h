@@ -87,6 +87,9 @@ private:
     // (app/mainwindow_editing.cpp).
     void setUpEditing();
 
+    // Ends the event loop once the settings are written; the windows close as it ends.
+    void endEventLoop();
+
     // Writes "./SYS_CONFIG.ini" from the current settings; when it cannot be written at all,
     // says so once, naming the file and the reason.
     void saveSettings();
