@@ -67,7 +67,12 @@ QAction *ChannelTableActions::newAction(const char *objectName, const QList<QKey
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     if (!keys.isEmpty())
         m_table->addAction(action);
-    connect(action, &QAction::triggered, this, run);
+    // A trigger that reaches a command while the table is hidden (a menu opened before the
+    // tab changed) does nothing: the selection it would act on cannot be seen.
+    connect(action, &QAction::triggered, this, [this, run] {
+        if (m_tableShown)
+            (this->*run)();
+    });
     return action;
 }
 

@@ -74,6 +74,9 @@ public:
     // Completed sessions (end byte answered).
     int sessionCount() const { return m_sessions; }
 
+    // True while a reply is scheduled but not yet on the wire.
+    bool hasPendingOutput() const { return !m_pending.isEmpty(); }
+
 signals:
     // Bytes the radio puts on the wire now.
     void output(const QByteArray &bytes);

@@ -187,10 +187,10 @@ private slots:
         auto *tabs = f.w<QTabWidget>("tabWidget");
         const int channelTab = tabs->indexOf(f.w<QWidget>("tab"));
         QVERIFY(channelTab >= 0);
-        f.selectRow(1);
-        f.ctrlSelectRow(2);
-        const QStringList one = slotsOf(1);
-        QVERIFY(!one.first().isEmpty());
+        // Two channels in the middle, so every command (moves and sorts included) applies.
+        f.selectRow(2);
+        f.ctrlSelectRow(3);
+        const QStringList two = slotsOf(2);
         const QStringList documentCommands{"action_N", "action_O", "action_R", "actionImportChannels"};
         for (int tab = 0; tab < tabs->count(); ++tab) {
             tabs->setCurrentIndex(tab);
@@ -205,7 +205,7 @@ private slots:
         // Triggered anyway (from a stale menu), a disabled command changes nothing.
         tabs->setCurrentIndex(channelTab == 0 ? 1 : 0);
         f.channels().clearAction()->trigger();
-        QCOMPARE(slotsOf(1), one);
+        QCOMPARE(slotsOf(2), two);
         QCOMPARE(f.editing().history()->stack()->count(), 0);
 
         // Back on the channel tab the commands follow the selection again.

@@ -33,7 +33,9 @@ QByteArray TestSimRadio::exchange(SimulatedRadio &radio, const QByteArray &bytes
     QByteArray answer;
     const auto connection = connect(&radio, &SimulatedRadio::output, [&answer](const QByteArray &b) { answer += b; });
     radio.feed(bytes);
-    QTest::qWait(20);
+    // A reply is scheduled as the frame is recognised; wait until all of it has gone out.
+    if (!QTest::qWaitFor([&radio] { return !radio.hasPendingOutput(); }, 5000))
+        qWarning("the simulated radio kept output pending");
     disconnect(connection);
     return answer;
 }
