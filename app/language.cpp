@@ -9,14 +9,11 @@ bool isChineseSystemLocale(const QLocale &locale)
         && (locale.country() == QLocale::China || locale.country() == QLocale::Taiwan);
 }
 
-QChar resolveStartLanguage(QChar letter, const QLocale &systemLocale)
+Language resolveStartLanguage(Language chosen, const QLocale &systemLocale)
 {
-    const QChar upper = letter.toUpper();
-    if (upper == QLatin1Char('E'))
-        return QLatin1Char('E');
-    if (upper == QLatin1Char('S'))
-        return isChineseSystemLocale(systemLocale) ? QLatin1Char('C') : QLatin1Char('E');
-    return QLatin1Char('C');
+    if (chosen == Language::FollowSystem)
+        return isChineseSystemLocale(systemLocale) ? Language::Chinese : Language::English;
+    return chosen;
 }
 
 EnglishTranslation::EnglishTranslation() = default;

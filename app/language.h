@@ -1,7 +1,8 @@
 #pragma once
 // Interface language: the first-run rule and the English translator.
 
-#include <QChar>
+#include "image/interfacelanguage.h"
+
 #include <QLocale>
 #include <QString>
 #include <memory>
@@ -11,9 +12,9 @@ class QTranslator;
 // True for a system locale of Chinese as used in China or in Taiwan.
 bool isChineseSystemLocale(const QLocale &locale);
 
-// The language a start-up letter stands for, 'C' or 'E' (letters compare case-folded).
-// 'S' follows the given system locale; a letter that names no language gives Chinese.
-QChar resolveStartLanguage(QChar letter, const QLocale &systemLocale);
+// The language to start in: Chinese or English as chosen; FollowSystem follows the given
+// system locale.
+Language resolveStartLanguage(Language chosen, const QLocale &systemLocale);
 
 // Keeps the English translator installed in the application while English is the language.
 class EnglishTranslation

@@ -92,7 +92,7 @@ MainWindow::MainWindow(QWidget *parent, UserQuestions *questions)
     decodeImage(m_imageList, fieldStore());
 
     // 9. and 10. Defaults, then the settings file.
-    m_state.language = QLatin1Char('c');
+    m_state.language = Language::Chinese;
     m_state.password = defaultPassword();
     loadSettings();
 
@@ -162,24 +162,15 @@ void MainWindow::saveSettings()
     if (saveSettingsFile(kSettingsFile, settings, &error) || m_settingsProblemShown)
         return;
     m_settingsProblemShown = true;
-    const bool english = m_state.isEnglish();
     const QString name = QDir::toNativeSeparators(QFileInfo(kSettingsFile).absoluteFilePath());
-    const QString reason = fileProblemReason(kSettingsFile, error, !english);
-    if (english) {
-        QMessageBox::warning(this, QStringLiteral("Settings"),
-                             QStringLiteral("Cannot save the settings file \"%1\": %2.\nThe language, password and "
-                                            "serial port chosen are not kept for the next start.")
-                                 .arg(name, reason));
-    } else {
-        QMessageBox::warning(this, QStringLiteral("设置"),
-                             QStringLiteral("无法保存设置文件“%1”：%2。\n所选的语言、密码和串口在下次启动时不会保留。")
-                                 .arg(name, reason));
-    }
+    const QString reason = fileProblemReason(kSettingsFile, error, m_state.language);
+    QMessageBox::warning(this, tr("设置"),
+                         tr("无法保存设置文件“%1”：%2。\n所选的语言、密码和串口在下次启动时不会保留。").arg(name, reason));
 }
 
 void MainWindow::applyStartLanguage()
 {
-    if (resolveStartLanguage(m_state.language, QLocale::system()) == QLatin1Char('E'))
+    if (resolveStartLanguage(m_state.language, QLocale::system()) == Language::English)
         on_action_E_triggered();
     else
         on_action_C_triggered();
@@ -188,21 +179,21 @@ void MainWindow::applyStartLanguage()
 void MainWindow::on_action_C_triggered()
 {
     m_english.remove();
-    setQtDialogsChinese(true);
-    retextWindow(false);
-    finishLanguageSwitch(QLatin1Char('c'));
+    setQtDialogsLanguage(Language::Chinese);
+    retextWindow(Language::Chinese);
+    finishLanguageSwitch(Language::Chinese);
 }
 
 void MainWindow::on_action_E_triggered()
 {
     // Without "./english.qm" the source texts stay; the table headers are English all the same.
     m_english.install(kEnglishFile);
-    setQtDialogsChinese(false);
-    retextWindow(true);
-    finishLanguageSwitch(QLatin1Char('e'));
+    setQtDialogsLanguage(Language::English);
+    retextWindow(Language::English);
+    finishLanguageSwitch(Language::English);
 }
 
-void MainWindow::retextWindow(bool english)
+void MainWindow::retextWindow(Language language)
 {
     // Re-texting changes only texts: option lists keep their entries and current indexes,
     // and editor contents (line edits, table cells, check boxes) are not touched, so the
@@ -211,19 +202,20 @@ void MainWindow::retextWindow(bool english)
     const bool wasFilling = m_state.filling;
     m_state.filling = true;
     m_ui->retranslateUi(this);
-    m_ui->tab_5->retranslate(english);
-    m_ui->tab->retranslate(english);
-    m_ui->tab_4->retranslate(english);
-    m_ui->tab_3->retranslate(english);
-    m_ui->tab_6->retranslate(english);
+    m_ui->tab_5->retranslate(language);
+    m_ui->tab->retranslate(language);
+    m_ui->tab_4->retranslate(language);
+    m_ui->tab_3->retranslate(language);
+    m_ui->tab_6->retranslate(language);
     m_state.filling = wasFilling;
 }
 
-void MainWindow::finishLanguageSwitch(QChar letter)
+void MainWindow::finishLanguageSwitch(Language language)
 {
-    m_radioCommands->setLanguage(letter);
+    // The transfer engine still takes the language as a letter.
+    m_radioCommands->setLanguage(language == Language::English ? QLatin1Char('e') : QLatin1Char('c'));
     retextAccessibility(this);
-    m_state.language = letter;
+    m_state.language = language;
     setWindowTitle(kWindowTitle);
     if (m_editing)
         m_editing->retranslate();

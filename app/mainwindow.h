@@ -35,8 +35,8 @@ public:
     // Deletes the widget set.
     ~MainWindow() override;
 
-    // The interface language letter: 'c' Chinese or 'e' English once start-up is done.
-    QChar languageLetter() const { return m_state.language; }
+    // The interface language: Chinese or English once start-up is done.
+    Language language() const { return m_state.language; }
     // The frequency change password.
     const QString &password() const { return m_state.password; }
     // The preferred serial port number remembered in the settings file.
@@ -80,8 +80,8 @@ private:
     void applyStartLanguage();
 
     // Language switching.
-    void retextWindow(bool english);
-    void finishLanguageSwitch(QChar letter);
+    void retextWindow(Language language);
+    void finishLanguageSwitch(Language language);
 
     // Undo history, channel clipboard, unsaved-changes question, Recent Files, file drops
     // (app/mainwindow_editing.cpp).
@@ -99,7 +99,7 @@ private:
     RWfrq m_engine;                // the protocol engine, held by value
     std::unique_ptr<UserQuestions> m_ownQuestions; // the window's dialogs when none are given
     UserQuestions *m_questions;    // answers the dialogs
-    EditorState m_state;           // editor-fill flag, language letter, password
+    EditorState m_state;           // editor-fill flag, language, password
     std::unique_ptr<EditorTabs> m_editors;
     FileCommands *m_fileCommands = nullptr;
     CsvCommands *m_csvCommands = nullptr;

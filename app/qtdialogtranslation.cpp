@@ -27,10 +27,10 @@ QString qtTranslationsFolder()
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
-bool setQtDialogsChinese(bool chinese, const QString &folder)
+bool setQtDialogsLanguage(Language language, const QString &folder)
 {
     removeInstalled();
-    if (!chinese)
+    if (language == Language::English)
         return true;
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(QStringLiteral("qtbase_zh_CN"), folder))

@@ -17,9 +17,9 @@ void applySettingsLine(const QString &line, AppSettings &settings)
     if (line.startsWith(kLanguageKey)) {
         const QString value = line.mid(kLanguageKey.size());
         if (value == QLatin1String("CHINESE") || value == QLatin1String("chinese"))
-            settings.language = QLatin1Char('c');
+            settings.language = Language::Chinese;
         else if (value == QLatin1String("ENGLISH") || value == QLatin1String("english"))
-            settings.language = QLatin1Char('e');
+            settings.language = Language::English;
     }
     if (line.startsWith(kPasswordKey))
         settings.password = line.mid(kPasswordKey.size());
@@ -29,7 +29,7 @@ void applySettingsLine(const QString &line, AppSettings &settings)
         settings.port = static_cast<quint16>(value);
     }
     if (line == kFirstRunLine)
-        settings.language = QLatin1Char('s');
+        settings.language = Language::FollowSystem;
 }
 
 void applySettingsLines(const QStringList &lines, AppSettings &settings)
@@ -56,10 +56,12 @@ QStringList splitSettingsText(const QByteArray &content)
 
 QByteArray formatSettings(const AppSettings &settings)
 {
-    const bool english = settings.language.toUpper() == QLatin1Char('E');
+    // A first run not yet resolved to a language is written as Chinese.
+    const QString language = settings.language == Language::English ? QStringLiteral("ENGLISH")
+                                                                     : QStringLiteral("CHINESE");
     const QStringList lines = {
         QStringLiteral("[SYS]"),
-        kLanguageKey + (english ? QStringLiteral("ENGLISH") : QStringLiteral("CHINESE")),
+        kLanguageKey + language,
         kPasswordKey + settings.password,
         kPortKey + QString::number(settings.port),
         QStringLiteral("FirstRun=NO"),

@@ -2,8 +2,9 @@
 // The settings kept between runs in "./SYS_CONFIG.ini": reading, applying and writing them.
 // Widget-free, so the rules can be tested and fuzzed on their own.
 
+#include "image/interfacelanguage.h"
+
 #include <QByteArray>
-#include <QChar>
 #include <QString>
 #include <QStringList>
 
@@ -16,7 +17,7 @@ inline QString defaultPassword()
 // The three settings the program remembers, with their defaults before the file is read.
 struct AppSettings
 {
-    QChar language = QLatin1Char('c');           // 'c' Chinese, 'e' English, 's' follow the system
+    Language language = Language::Chinese;       // FollowSystem on the first run
     QString password = defaultPassword();        // frequency change password
     quint16 port = 1;                            // preferred serial port number
 };

@@ -140,14 +140,6 @@
         <translation>; editable when Separate TX is ticked</translation>
     </message>
     <message>
-        <source>收音机信道 %1</source>
-        <translation>FM channel %1</translation>
-    </message>
-    <message>
-        <source>自动拨号存储器 %1</source>
-        <translation>Auto-dial memory %1</translation>
-    </message>
-    <message>
         <source>兆赫，65.0 到 108.0，空为不用</source>
         <translation>MHz, 65.0 to 108.0, empty for none</translation>
     </message>
@@ -179,14 +171,6 @@
         <translation>Frequency</translation>
     </message>
     <message>
-        <source>接收频率[MHZ]</source>
-        <translation>RX Freq[MHZ]</translation>
-    </message>
-    <message>
-        <source>发射频率[MHZ]</source>
-        <translation>TX Freq[MHZ]</translation>
-    </message>
-    <message>
         <source>差频频率[MHZ]</source>
         <translation>Offset[MHZ]</translation>
     </message>
@@ -195,92 +179,12 @@
         <translation>Separate TX</translation>
     </message>
     <message>
-        <source>差频方向：</source>
-        <translation>Direction:</translation>
-    </message>
-    <message>
-        <source>无</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>正</source>
-        <translation>Plus</translation>
-    </message>
-    <message>
-        <source>负</source>
-        <translation>Minus</translation>
-    </message>
-    <message>
         <source>亚 音</source>
         <translation>CTCSS/DCS</translation>
     </message>
     <message>
-        <source>QT/DQT解码</source>
-        <translation>QT/DQT Decode</translation>
-    </message>
-    <message>
-        <source>QT/DQT编码</source>
-        <translation>QT/DQT Encode</translation>
-    </message>
-    <message>
         <source>可选项</source>
         <translation>Options</translation>
-    </message>
-    <message>
-        <source>信道名称</source>
-        <translation>Channel Name</translation>
-    </message>
-    <message>
-        <source>DTMF信令</source>
-        <translation>DTMF Signalling</translation>
-    </message>
-    <message>
-        <source>窄带</source>
-        <translation>Narrow Band</translation>
-    </message>
-    <message>
-        <source>扫描添加</source>
-        <translation>Scan Add</translation>
-    </message>
-    <message>
-        <source>繁忙禁发</source>
-        <translation>Busy Lockout</translation>
-    </message>
-    <message>
-        <source>发射功率  </source>
-        <translation>TX Power  </translation>
-    </message>
-    <message>
-        <source>低功率</source>
-        <translation>Low</translation>
-    </message>
-    <message>
-        <source>中功率</source>
-        <translation>Middle</translation>
-    </message>
-    <message>
-        <source>高功率</source>
-        <translation>High</translation>
-    </message>
-    <message>
-        <source>发射编码</source>
-        <translation>PTT-ID</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>Off</translation>
-    </message>
-    <message>
-        <source>发射前</source>
-        <translation>BOT</translation>
-    </message>
-    <message>
-        <source>发射结束</source>
-        <translation>EOT</translation>
-    </message>
-    <message>
-        <source>发射前后</source>
-        <translation>Both</translation>
     </message>
     <message>
         <source>上个信道</source>
@@ -491,6 +395,29 @@
     </message>
 </context>
 <context>
+    <name>CsvCommands</name>
+    <message>
+        <source>导出信道</source>
+        <translation>Export channels</translation>
+    </message>
+    <message>
+        <source>无法写入文件“%1”：%2</source>
+        <translation>Cannot write the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>导入信道</source>
+        <translation>Import channels</translation>
+    </message>
+    <message>
+        <source>无法读取文件“%1”：%2</source>
+        <translation>Cannot read the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>未从“%1”导入任何信道。</source>
+        <translation>Nothing was imported from &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>DocumentEditing</name>
     <message>
         <source>保存修改吗？</source>
@@ -540,48 +467,114 @@
         <translation>Encode</translation>
     </message>
     <message>
-        <source>PPT ID发射开始ID码</source>
-        <translation>PTT ID at TX Start</translation>
-    </message>
-    <message>
         <source>0-9/A-D/*/#</source>
         <translation>0-9/A-D/*/#</translation>
-    </message>
-    <message>
-        <source>PPT ID发射结束ID码</source>
-        <translation>PTT ID at TX End</translation>
-    </message>
-    <message>
-        <source>DTMF侧音使能</source>
-        <translation>DTMF Sidetone</translation>
-    </message>
-    <message>
-        <source>关</source>
-        <translation>Off</translation>
-    </message>
-    <message>
-        <source>开</source>
-        <translation>On</translation>
     </message>
     <message>
         <source>解  码</source>
         <translation>Decode</translation>
     </message>
     <message>
-        <source>ID  码</source>
-        <translation>ID Code</translation>
-    </message>
-    <message>
         <source>0-9</source>
         <translation>0-9</translation>
     </message>
     <message>
-        <source>遥晕码</source>
-        <translation>Stun Code</translation>
-    </message>
-    <message>
         <source>0-9/A-D</source>
         <translation>0-9/A-D</translation>
+    </message>
+</context>
+<context>
+    <name>FieldDifference</name>
+    <message>
+        <source>%1（存储值）</source>
+        <translation>%1 (stored)</translation>
+    </message>
+    <message>
+        <source>%1：电台 %2，文件 %3</source>
+        <translation>%1: radio %2, file %3</translation>
+    </message>
+</context>
+<context>
+    <name>FieldLabels</name>
+    <message>
+        <source>接收频率[MHZ]</source>
+        <translation>RX Freq[MHZ]</translation>
+    </message>
+    <message>
+        <source>发射频率[MHZ]</source>
+        <translation>TX Freq[MHZ]</translation>
+    </message>
+    <message>
+        <source>差频方向：</source>
+        <translation>Direction:</translation>
+    </message>
+    <message>
+        <source>QT/DQT解码</source>
+        <translation>QT/DQT Decode</translation>
+    </message>
+    <message>
+        <source>QT/DQT编码</source>
+        <translation>QT/DQT Encode</translation>
+    </message>
+    <message>
+        <source>信道名称</source>
+        <translation>Channel Name</translation>
+    </message>
+    <message>
+        <source>DTMF信令</source>
+        <translation>DTMF Signalling</translation>
+    </message>
+    <message>
+        <source>窄带</source>
+        <translation>Narrow Band</translation>
+    </message>
+    <message>
+        <source>扫描添加</source>
+        <translation>Scan Add</translation>
+    </message>
+    <message>
+        <source>繁忙禁发</source>
+        <translation>Busy Lockout</translation>
+    </message>
+    <message>
+        <source>发射功率  </source>
+        <translation>TX Power  </translation>
+    </message>
+    <message>
+        <source>发射编码</source>
+        <translation>PTT-ID</translation>
+    </message>
+    <message>
+        <source>开机信息</source>
+        <translation>Boot Message</translation>
+    </message>
+    <message>
+        <source>频段范围[MHZ]</source>
+        <translation>Band Range[MHZ]</translation>
+    </message>
+    <message>
+        <source>Band A</source>
+        <translation>Band A</translation>
+    </message>
+    <message>
+        <source>Band B</source>
+        <translation>Band B</translation>
+    </message>
+    <message>
+        <source>PPT ID发射开始ID码</source>
+        <translation>PTT ID at TX Start</translation>
+    </message>
+    <message>
+        <source>PPT ID发射结束ID码</source>
+        <translation>PTT ID at TX End</translation>
+    </message>
+    <message>
+        <source>ID  码</source>
+        <translation>ID Code</translation>
+    </message>
+    <message>
+        <source>遥晕码</source>
+        <translation>Stun Code</translation>
     </message>
     <message>
         <source>遥毙码</source>
@@ -592,32 +585,82 @@
         <translation>Group Call Code  </translation>
     </message>
     <message>
-        <source>A</source>
-        <translation>A</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>*</source>
-        <translation>*</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
         <source>自动拨号存储器(0-9/A-D/*/#)</source>
         <translation>Auto-Dial Memory(0-9/A-D/*/#)</translation>
+    </message>
+    <message>
+        <source>信道 %1</source>
+        <translation>Channel %1</translation>
+    </message>
+    <message>
+        <source>收音机信道 %1</source>
+        <translation>FM channel %1</translation>
+    </message>
+    <message>
+        <source>自动拨号存储器 %1</source>
+        <translation>Auto-dial memory %1</translation>
+    </message>
+    <message>
+        <source>收音机未用位 %1</source>
+        <translation>Unused FM slot %1</translation>
+    </message>
+    <message>
+        <source>字段 %1</source>
+        <translation>Field %1</translation>
+    </message>
+    <message>
+        <source>起始</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>结束</source>
+        <translation>end</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>镜像文件</source>
+        <translation>Image file</translation>
+    </message>
+    <message>
+        <source>无法读取默认镜像文件“%1”，数据未改变。</source>
+        <translation>Cannot read the default image file &quot;%1&quot;; nothing was changed.</translation>
+    </message>
+    <message>
+        <source>无法读取文件“%1”，数据未改变。</source>
+        <translation>Cannot read the file &quot;%1&quot;; nothing was changed.</translation>
+    </message>
+    <message>
+        <source>文件“%1”中没有有效的镜像数据，数据未改变。</source>
+        <translation>The file &quot;%1&quot; holds no valid image line; nothing was changed.</translation>
+    </message>
+    <message>
+        <source>无法写入文件“%1”：%2</source>
+        <translation>Cannot write the file &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileProblem</name>
+    <message>
+        <source>没有访问权限</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>磁盘或文件夹是只读的</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>找不到该文件或文件夹</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹，不是文件</source>
+        <translation>Is a directory</translation>
     </message>
 </context>
 <context>
@@ -628,8 +671,132 @@
         <translation>FM Receiver</translation>
     </message>
     <message>
-        <source>收音时禁用接收器</source>
-        <translation>Receiver Off in FM Mode</translation>
+        <source>收音机信道</source>
+        <comment>FM channel table group</comment>
+        <translation>FM Radio Channels</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionSettings</name>
+    <message>
+        <source>关</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>橙色</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>紫色</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>全频模式</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>记忆模式</source>
+        <translation>Memory</translation>
+    </message>
+    <message>
+        <source>信道模式</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>5.00K</source>
+        <translation>5.00K</translation>
+    </message>
+    <message>
+        <source>6.25K</source>
+        <translation>6.25K</translation>
+    </message>
+    <message>
+        <source>10.00K</source>
+        <translation>10.00K</translation>
+    </message>
+    <message>
+        <source>12.50K</source>
+        <translation>12.50K</translation>
+    </message>
+    <message>
+        <source>25.00K</source>
+        <translation>25.00K</translation>
+    </message>
+    <message>
+        <source>50.00K</source>
+        <translation>50.00K</translation>
+    </message>
+    <message>
+        <source>100.00K</source>
+        <translation>100.00K</translation>
+    </message>
+    <message>
+        <source>V段背光灯</source>
+        <translation>VHF Light</translation>
+    </message>
+    <message>
+        <source>U段背光灯</source>
+        <translation>UHF Light</translation>
+    </message>
+    <message>
+        <source>待机背光灯</source>
+        <translation>Standby Light</translation>
+    </message>
+    <message>
+        <source>DTMF侧音使能</source>
+        <translation>DTMF Sidetone</translation>
+    </message>
+    <message>
+        <source>扫描模式</source>
+        <translation>Scan Mode</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>载波</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>键盘锁定</source>
+        <translation>Keypad Lock</translation>
+    </message>
+    <message>
+        <source>键盘自动锁</source>
+        <translation>Auto Lock</translation>
+    </message>
+    <message>
+        <source>省电模式</source>
+        <translation>Power Save</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>Beep</translation>
+    </message>
+    <message>
+        <source>语音提示</source>
+        <translation>Voice Prompt</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>英文</source>
+        <translation>English</translation>
     </message>
     <message>
         <source>工作模式</source>
@@ -644,9 +811,263 @@
         <translation>CH</translation>
     </message>
     <message>
-        <source>收音机信道</source>
-        <comment>FM channel table group</comment>
-        <translation>FM Radio Channels</translation>
+        <source>背光灯开关</source>
+        <translation>Light Switch</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>收音时禁用接收器</source>
+        <translation>Receiver Off in FM Mode</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>A 信道</source>
+        <translation>A Channel</translation>
+    </message>
+    <message>
+        <source>开机显示模式</source>
+        <translation>Boot Display</translation>
+    </message>
+    <message>
+        <source>全频</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>信息</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>当前工作频道</source>
+        <translation>Work Channel</translation>
+    </message>
+    <message>
+        <source>B MODE</source>
+        <translation>B MODE</translation>
+    </message>
+    <message>
+        <source>A MODE</source>
+        <translation>A MODE</translation>
+    </message>
+    <message>
+        <source>双守候</source>
+        <translation>Dual Watch</translation>
+    </message>
+    <message>
+        <source>B 信道</source>
+        <translation>B Channel</translation>
+    </message>
+    <message>
+        <source>尾音消除</source>
+        <translation>Tail Cut</translation>
+    </message>
+    <message>
+        <source>通话结束提示音</source>
+        <translation>Roger Beep</translation>
+    </message>
+    <message>
+        <source>遥毙状态</source>
+        <translation>Kill Status</translation>
+    </message>
+    <message>
+        <source>遥晕状态</source>
+        <translation>Stun Status</translation>
+    </message>
+    <message>
+        <source>声控增益电平</source>
+        <translation>VOX Level</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>A信道步进</source>
+        <translation>A Step</translation>
+    </message>
+    <message>
+        <source>B信道步进</source>
+        <translation>B Step</translation>
+    </message>
+    <message>
+        <source>静躁等级</source>
+        <translation>Squelch</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>超时定时器</source>
+        <translation>TX Timeout</translation>
+    </message>
+    <message>
+        <source>30S</source>
+        <translation>30S</translation>
+    </message>
+    <message>
+        <source>60S</source>
+        <translation>60S</translation>
+    </message>
+    <message>
+        <source>90S</source>
+        <translation>90S</translation>
+    </message>
+    <message>
+        <source>120S</source>
+        <translation>120S</translation>
+    </message>
+    <message>
+        <source>150S</source>
+        <translation>150S</translation>
+    </message>
+    <message>
+        <source>180S</source>
+        <translation>180S</translation>
+    </message>
+    <message>
+        <source>210S</source>
+        <translation>210S</translation>
+    </message>
+    <message>
+        <source>240S</source>
+        <translation>240S</translation>
+    </message>
+    <message>
+        <source>270S</source>
+        <translation>270S</translation>
+    </message>
+    <message>
+        <source>发射信道选择</source>
+        <translation>TX Channel</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>侧键编程</source>
+        <translation>Side Key</translation>
+    </message>
+    <message>
+        <source>DTMF</source>
+        <translation>DTMF</translation>
+    </message>
+    <message>
+        <source>CALL</source>
+        <translation>CALL</translation>
+    </message>
+    <message>
+        <source>TALARM</source>
+        <translation>TALARM</translation>
+    </message>
+    <message>
+        <source>1750</source>
+        <translation>1750</translation>
+    </message>
+    <message>
+        <source>TFR</source>
+        <translation>TFR</translation>
+    </message>
+    <message>
+        <source>LALARM</source>
+        <translation>LALARM</translation>
+    </message>
+    <message>
+        <source>倒地报警</source>
+        <translation>Man Down</translation>
+    </message>
+    <message>
+        <source>本地报警</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>远程报警</source>
+        <translation>Remote</translation>
+    </message>
+    <message>
+        <source>独立工作</source>
+        <translation>Independent</translation>
+    </message>
+    <message>
+        <source>VFO模式切换</source>
+        <translation>VFO Switch</translation>
+    </message>
+    <message>
+        <source>开机设置</source>
+        <translation>Power-On</translation>
+    </message>
+    <message>
+        <source>背光灯设置</source>
+        <translation>Backlight</translation>
+    </message>
+    <message>
+        <source>遥毙/遥晕设置</source>
+        <translation>Kill/Stun</translation>
+    </message>
+    <message>
+        <source>键盘设置</source>
+        <translation>Keypad</translation>
+    </message>
+    <message>
+        <source>提示音设置</source>
+        <translation>Prompt Tones</translation>
+    </message>
+    <message>
+        <source>A/B信道设置</source>
+        <translation>A/B Channel</translation>
+    </message>
+    <message>
+        <source>其他设置</source>
+        <translation>Others</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceLanguage</name>
+    <message>
+        <source>中文</source>
+        <translation>English</translation>
     </message>
 </context>
 <context>
@@ -760,29 +1181,6 @@
         <translation>Serial &amp;Port</translation>
     </message>
     <message>
-        <source>读取配置Read configuration</source>
-        <translation>Read configuration</translation>
-    </message>
-    <message>
-        <source>配置文件丢失，恢复默认配置！
-The configuration file is missing,
-restore the default configuration!</source>
-        <translation>The configuration file is missing,
-restore the default configuration!</translation>
-    </message>
-    <message>
-        <source>错误提示/Error message</source>
-        <translation>Error message</translation>
-    </message>
-    <message>
-        <source>接收或发射超出频段范围,请修改！
-
-Receiving or transmitting beyond the frequency 
-range, please modify!</source>
-        <translation>Receiving or transmitting beyond the frequency 
-range, please modify!</translation>
-    </message>
-    <message>
         <source>输入信息</source>
         <translation>Input information</translation>
     </message>
@@ -793,38 +1191,6 @@ range, please modify!</translation>
     <message>
         <source>输入改频密码错误！</source>
         <translation>The input frequency change password error!</translation>
-    </message>
-    <message>
-        <source>频率不能为空！</source>
-        <translation>The frequency must not be empty!</translation>
-    </message>
-    <message>
-        <source>开始频率不能大于结束频率！</source>
-        <translation>The start frequency must not be above the end frequency!</translation>
-    </message>
-    <message>
-        <source>存储器</source>
-        <translation>Memory</translation>
-    </message>
-    <message>
-        <source>存储值</source>
-        <translation>Value</translation>
-    </message>
-    <message>
-        <source>频率[MHZ]</source>
-        <translation>Freq[MHZ]</translation>
-    </message>
-    <message>
-        <source>全频频率</source>
-        <translation>FullFreq</translation>
-    </message>
-    <message>
-        <source>KQ83_V1.01</source>
-        <translation>KQ83_V1.01</translation>
-    </message>
-    <message>
-        <source>save</source>
-        <translation>Save</translation>
     </message>
     <message>
         <source>导入信道…</source>
@@ -858,6 +1224,16 @@ range, please modify!</translation>
         <source>导出 PDF</source>
         <translation>Export PDF</translation>
     </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>无法保存设置文件“%1”：%2。
+所选的语言、密码和串口在下次启动时不会保留。</source>
+        <translation>Cannot save the settings file &quot;%1&quot;: %2.
+The language, password and serial port chosen are not kept for the next start.</translation>
+    </message>
 </context>
 <context>
     <name>ModelTab</name>
@@ -874,20 +1250,8 @@ range, please modify!</translation>
         <translation>KQ83</translation>
     </message>
     <message>
-        <source>频段范围[MHZ]</source>
-        <translation>Band Range[MHZ]</translation>
-    </message>
-    <message>
-        <source>Band A</source>
-        <translation>Band A</translation>
-    </message>
-    <message>
         <source>-----</source>
         <translation>-----</translation>
-    </message>
-    <message>
-        <source>Band B</source>
-        <translation>Band B</translation>
     </message>
     <message>
         <source>改频</source>
@@ -980,32 +1344,8 @@ range, please modify!</translation>
         <translation>Busy lockout</translation>
     </message>
     <message>
-        <source>分开</source>
-        <translation>split</translation>
-    </message>
-    <message>
-        <source>窄带</source>
-        <translation>narrow</translation>
-    </message>
-    <message>
-        <source>宽带</source>
-        <translation>wide</translation>
-    </message>
-    <message>
-        <source>是</source>
-        <translation>yes</translation>
-    </message>
-    <message>
-        <source>否</source>
-        <translation>no</translation>
-    </message>
-    <message>
         <source>无</source>
         <translation>none</translation>
-    </message>
-    <message>
-        <source>存储值 %1（无此选项）</source>
-        <translation>stored value %1 (no such option)</translation>
     </message>
     <message>
         <source>（未保存）</source>
@@ -1014,6 +1354,22 @@ range, please modify!</translation>
     <message>
         <source>第 %1 页，共 %2 页</source>
         <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>信 道 信 息</source>
+        <translation>Channel Information</translation>
+    </message>
+    <message>
+        <source>整 机 设 置</source>
+        <translation>Function Settings</translation>
+    </message>
+    <message>
+        <source>DTMF设 置</source>
+        <translation>DTMF Settings</translation>
+    </message>
+    <message>
+        <source>收音机设置</source>
+        <translation>FM Radio</translation>
     </message>
 </context>
 <context>
@@ -1082,377 +1438,6 @@ range, please modify!</translation>
     </message>
 </context>
 <context>
-    <name>SettingsTab</name>
-    <message>
-        <source>开机设置</source>
-        <translation>Power-On</translation>
-    </message>
-    <message>
-        <source>开机信息</source>
-        <translation>Boot Message</translation>
-    </message>
-    <message>
-        <source>开机显示模式</source>
-        <translation>Boot Display</translation>
-    </message>
-    <message>
-        <source>全频</source>
-        <translation>Full</translation>
-    </message>
-    <message>
-        <source>电压</source>
-        <translation>Voltage</translation>
-    </message>
-    <message>
-        <source>信息</source>
-        <translation>Message</translation>
-    </message>
-    <message>
-        <source>背光灯设置</source>
-        <translation>Backlight</translation>
-    </message>
-    <message>
-        <source>背光灯开关</source>
-        <translation>Light Switch</translation>
-    </message>
-    <message>
-        <source>自动</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>开</source>
-        <translation>On</translation>
-    </message>
-    <message>
-        <source>关</source>
-        <translation>Off</translation>
-    </message>
-    <message>
-        <source>U段背光灯</source>
-        <translation>UHF Light</translation>
-    </message>
-    <message>
-        <source>橙色</source>
-        <translation>Orange</translation>
-    </message>
-    <message>
-        <source>蓝色</source>
-        <translation>Blue</translation>
-    </message>
-    <message>
-        <source>紫色</source>
-        <translation>Purple</translation>
-    </message>
-    <message>
-        <source>V段背光灯</source>
-        <translation>VHF Light</translation>
-    </message>
-    <message>
-        <source>待机背光灯</source>
-        <translation>Standby Light</translation>
-    </message>
-    <message>
-        <source>遥毙/遥晕设置</source>
-        <translation>Kill/Stun</translation>
-    </message>
-    <message>
-        <source>遥晕状态</source>
-        <translation>Stun Status</translation>
-    </message>
-    <message>
-        <source>遥毙状态</source>
-        <translation>Kill Status</translation>
-    </message>
-    <message>
-        <source>键盘设置</source>
-        <translation>Keypad</translation>
-    </message>
-    <message>
-        <source>键盘锁定</source>
-        <translation>Keypad Lock</translation>
-    </message>
-    <message>
-        <source>键盘自动锁</source>
-        <translation>Auto Lock</translation>
-    </message>
-    <message>
-        <source>提示音设置</source>
-        <translation>Prompt Tones</translation>
-    </message>
-    <message>
-        <source>提示音</source>
-        <translation>Beep</translation>
-    </message>
-    <message>
-        <source>语音提示</source>
-        <translation>Voice Prompt</translation>
-    </message>
-    <message>
-        <source>中文</source>
-        <translation>Chinese</translation>
-    </message>
-    <message>
-        <source>英文</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>通话结束提示音</source>
-        <translation>Roger Beep</translation>
-    </message>
-    <message>
-        <source>A/B信道设置</source>
-        <translation>A/B Channel</translation>
-    </message>
-    <message>
-        <source>A 信道</source>
-        <translation>A Channel</translation>
-    </message>
-    <message>
-        <source>全频模式</source>
-        <translation>Frequency</translation>
-    </message>
-    <message>
-        <source>记忆模式</source>
-        <translation>Memory</translation>
-    </message>
-    <message>
-        <source>信道模式</source>
-        <translation>Channel</translation>
-    </message>
-    <message>
-        <source>B 信道</source>
-        <translation>B Channel</translation>
-    </message>
-    <message>
-        <source>A信道步进</source>
-        <translation>A Step</translation>
-    </message>
-    <message>
-        <source>5.00K</source>
-        <translation>5.00K</translation>
-    </message>
-    <message>
-        <source>6.25K</source>
-        <translation>6.25K</translation>
-    </message>
-    <message>
-        <source>10.00K</source>
-        <translation>10.00K</translation>
-    </message>
-    <message>
-        <source>12.50K</source>
-        <translation>12.50K</translation>
-    </message>
-    <message>
-        <source>25.00K</source>
-        <translation>25.00K</translation>
-    </message>
-    <message>
-        <source>50.00K</source>
-        <translation>50.00K</translation>
-    </message>
-    <message>
-        <source>100.00K</source>
-        <translation>100.00K</translation>
-    </message>
-    <message>
-        <source>B信道步进</source>
-        <translation>B Step</translation>
-    </message>
-    <message>
-        <source>双守候</source>
-        <translation>Dual Watch</translation>
-    </message>
-    <message>
-        <source>当前工作频道</source>
-        <translation>Work Channel</translation>
-    </message>
-    <message>
-        <source>B MODE</source>
-        <translation>B MODE</translation>
-    </message>
-    <message>
-        <source>A MODE</source>
-        <translation>A MODE</translation>
-    </message>
-    <message>
-        <source>其他设置</source>
-        <translation>Others</translation>
-    </message>
-    <message>
-        <source>独立工作</source>
-        <translation>Independent</translation>
-    </message>
-    <message>
-        <source>VFO模式切换</source>
-        <translation>VFO Switch</translation>
-    </message>
-    <message>
-        <source>NAME</source>
-        <translation>NAME</translation>
-    </message>
-    <message>
-        <source>静躁等级</source>
-        <translation>Squelch</translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>1</source>
-        <translation>1</translation>
-    </message>
-    <message>
-        <source>2</source>
-        <translation>2</translation>
-    </message>
-    <message>
-        <source>3</source>
-        <translation>3</translation>
-    </message>
-    <message>
-        <source>4</source>
-        <translation>4</translation>
-    </message>
-    <message>
-        <source>5</source>
-        <translation>5</translation>
-    </message>
-    <message>
-        <source>6</source>
-        <translation>6</translation>
-    </message>
-    <message>
-        <source>7</source>
-        <translation>7</translation>
-    </message>
-    <message>
-        <source>8</source>
-        <translation>8</translation>
-    </message>
-    <message>
-        <source>9</source>
-        <translation>9</translation>
-    </message>
-    <message>
-        <source>扫描模式</source>
-        <translation>Scan Mode</translation>
-    </message>
-    <message>
-        <source>时间</source>
-        <translation>Time</translation>
-    </message>
-    <message>
-        <source>载波</source>
-        <translation>Carrier</translation>
-    </message>
-    <message>
-        <source>搜索</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>省电模式</source>
-        <translation>Power Save</translation>
-    </message>
-    <message>
-        <source>侧键编程</source>
-        <translation>Side Key</translation>
-    </message>
-    <message>
-        <source>DTMF</source>
-        <translation>DTMF</translation>
-    </message>
-    <message>
-        <source>CALL</source>
-        <translation>CALL</translation>
-    </message>
-    <message>
-        <source>TALARM</source>
-        <translation>TALARM</translation>
-    </message>
-    <message>
-        <source>1750</source>
-        <translation>1750</translation>
-    </message>
-    <message>
-        <source>TFR</source>
-        <translation>TFR</translation>
-    </message>
-    <message>
-        <source>LALARM</source>
-        <translation>LALARM</translation>
-    </message>
-    <message>
-        <source>倒地报警</source>
-        <translation>Man Down</translation>
-    </message>
-    <message>
-        <source>本地报警</source>
-        <translation>Local</translation>
-    </message>
-    <message>
-        <source>远程报警</source>
-        <translation>Remote</translation>
-    </message>
-    <message>
-        <source>尾音消除</source>
-        <translation>Tail Cut</translation>
-    </message>
-    <message>
-        <source>超时定时器</source>
-        <translation>TX Timeout</translation>
-    </message>
-    <message>
-        <source>30S</source>
-        <translation>30S</translation>
-    </message>
-    <message>
-        <source>60S</source>
-        <translation>60S</translation>
-    </message>
-    <message>
-        <source>90S</source>
-        <translation>90S</translation>
-    </message>
-    <message>
-        <source>120S</source>
-        <translation>120S</translation>
-    </message>
-    <message>
-        <source>150S</source>
-        <translation>150S</translation>
-    </message>
-    <message>
-        <source>180S</source>
-        <translation>180S</translation>
-    </message>
-    <message>
-        <source>210S</source>
-        <translation>210S</translation>
-    </message>
-    <message>
-        <source>240S</source>
-        <translation>240S</translation>
-    </message>
-    <message>
-        <source>270S</source>
-        <translation>270S</translation>
-    </message>
-    <message>
-        <source>发射信道选择</source>
-        <translation>TX Channel</translation>
-    </message>
-    <message>
-        <source>手动</source>
-        <translation>Manual</translation>
-    </message>
-    <message>
-        <source>声控增益电平</source>
-        <translation>VOX Level</translation>
-    </message>
-</context>
-<context>
     <name>TableAnnouncer</name>
     <message>
         <source>%1：%2 兆赫</source>
@@ -1477,14 +1462,6 @@ range, please modify!</translation>
     <message>
         <source>信道 %1：空</source>
         <translation>Channel %1: empty</translation>
-    </message>
-    <message>
-        <source>收音机信道 %1</source>
-        <translation>FM channel %1</translation>
-    </message>
-    <message>
-        <source>自动拨号存储器 %1</source>
-        <translation>Auto-dial memory %1</translation>
     </message>
 </context>
 <context>
@@ -1520,6 +1497,116 @@ range, please modify!</translation>
     <message>
         <source>完成</source>
         <translation>Done</translation>
+    </message>
+</context>
+<context>
+    <name>UserQuestions</name>
+    <message>
+        <source>导出信道</source>
+        <translation>Export channels</translation>
+    </message>
+    <message>
+        <source>导入信道</source>
+        <translation>Import channels</translation>
+    </message>
+</context>
+<context>
+    <name>ValueWords</name>
+    <message>
+        <source>低功率</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>中功率</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>高功率</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>发射前</source>
+        <translation>BOT</translation>
+    </message>
+    <message>
+        <source>发射结束</source>
+        <translation>EOT</translation>
+    </message>
+    <message>
+        <source>发射前后</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>负</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>正</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>分开</source>
+        <translation>split</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>窄带</source>
+        <translation>narrow</translation>
+    </message>
+    <message>
+        <source>宽带</source>
+        <translation>wide</translation>
+    </message>
+    <message>
+        <source>空</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>存储值 %1（无此选项）</source>
+        <translation>stored value %1 (no such option)</translation>
     </message>
 </context>
 </TS>

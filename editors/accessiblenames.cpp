@@ -1,6 +1,7 @@
 #include "editors/accessiblenames.h"
 
 #include "editors/numberedtable.h"
+#include "image/fieldlabels.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -143,7 +144,7 @@ const FieldName kFields[] = {
 QString labelText(const QWidget *root, const char *labelName)
 {
     const auto *label = root->findChild<QLabel *>(QLatin1String(labelName));
-    return label ? nameFromLabel(label->text()) : QString();
+    return label ? FieldLabels::nameFromLabel(label->text()) : QString();
 }
 
 void applyField(QWidget *root, const FieldName &field)
@@ -156,7 +157,7 @@ void applyField(QWidget *root, const FieldName &field)
         if (field.label)
             name = name.arg(labelText(root, field.label));
         if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
-            name = name.arg(nameFromLabel(button->text()));
+            name = name.arg(FieldLabels::nameFromLabel(button->text()));
         widget->setAccessibleName(name);
     }
     widget->setAccessibleDescription(field.description ? translated(field.description) : QString());
@@ -191,40 +192,21 @@ void applyCellEditors(QWidget *root)
             if (!edit)
                 continue;
             // Row 1 is the free-tuning frequency, named by its row label; the memories follow.
-            edit->setAccessibleName(row == 1 ? nameFromLabel(tableLabelText(fm, 1, 0))
-                                             : translated(QT_TRANSLATE_NOOP("AccessibleNames", "收音机信道 %1")).arg(row - 1));
+            edit->setAccessibleName(row == 1 ? FieldLabels::nameFromLabel(tableLabelText(fm, 1, 0))
+                                             : FieldLabels::fmChannel(row - 1));
             edit->setAccessibleDescription(translated(QT_TRANSLATE_NOOP("AccessibleNames", "兆赫，65.0 到 108.0，空为不用")));
         }
     }
     if (auto *dial = root->findChild<QTableWidget *>(QStringLiteral("autoCalltableWidget"))) {
         for (int row = 1; row < dial->rowCount(); ++row) {
             if (auto *edit = qobject_cast<QLineEdit *>(dial->cellWidget(row, 1))) {
-                edit->setAccessibleName(translated(QT_TRANSLATE_NOOP("AccessibleNames", "自动拨号存储器 %1")).arg(row));
+                edit->setAccessibleName(FieldLabels::autoDialMemory(row));
                 edit->setAccessibleDescription(translated(QT_TRANSLATE_NOOP("AccessibleNames", "最多 16 个字符：0-9、A-D、* 和 #")));
             }
         }
     }
 }
 } // namespace
-
-QString nameFromLabel(const QString &labelText)
-{
-    QString text = labelText.simplified();
-    const int bracket = text.lastIndexOf(QLatin1Char('['));
-    if (bracket > 0 && text.endsWith(QLatin1Char(']')))
-        text.truncate(bracket);
-    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0xFF1A)))
-        text.chop(1);
-    // Spaces between two Chinese characters only spread a caption out.
-    QString joined;
-    for (int i = 0; i < text.size(); ++i) {
-        const bool gap = text.at(i) == QLatin1Char(' ') && i > 0 && i + 1 < text.size()
-            && text.at(i - 1).unicode() >= 0x2E80 && text.at(i + 1).unicode() >= 0x2E80;
-        if (!gap)
-            joined.append(text.at(i));
-    }
-    return joined.trimmed();
-}
 
 void applyAccessibleNames(QWidget *root)
 {

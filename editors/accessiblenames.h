@@ -5,14 +5,8 @@
 // field's buddy. Widgets are found by object name under a root widget, so the names do not
 // depend on how the window's classes and forms are split.
 
-#include <QString>
-
 class QWidget;
 
 // Applies names, descriptions and buddies to the widgets found under root. Runs again after
 // a language switch (the texts go through the translator) and after the band limits change.
 void applyAccessibleNames(QWidget *root);
-
-// A visible label's text as a name: trimmed, without a trailing colon or a bracketed unit
-// such as "[MHZ]", without the spaces that spread out Chinese captions.
-QString nameFromLabel(const QString &labelText);

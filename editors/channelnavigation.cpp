@@ -1,7 +1,6 @@
 // The channel buttons below the detail editor: previous, next, insert and delete.
 
 #include "editors/channeltab.h"
-#include "ui_channeltab.h"
 
 #include "editors/channelrows.h"
 #include "image/channelmoves.h"
@@ -11,7 +10,7 @@ using namespace ChannelRows;
 
 void ChannelTab::on_lastChanpushButton_clicked()
 {
-    QTableWidget *table = m_ui->chMsgtableWidget;
+    QTableWidget *table = m_ui.chMsgtableWidget;
     const int row = table->currentRow();
     if (row > kFirstRow)
         table->selectRow(row - 1);
@@ -19,7 +18,7 @@ void ChannelTab::on_lastChanpushButton_clicked()
 
 void ChannelTab::on_nextChanpushButton_clicked()
 {
-    QTableWidget *table = m_ui->chMsgtableWidget;
+    QTableWidget *table = m_ui.chMsgtableWidget;
     const int row = table->currentRow();
     if (row >= kFirstRow && row <= kLastRow)
         table->selectRow(qMin(row + 1, kLastRow));
@@ -29,7 +28,7 @@ void ChannelTab::on_nextChanpushButton_clicked()
 
 void ChannelTab::on_insertChanpushButton_clicked()
 {
-    QTableWidget *table = m_ui->chMsgtableWidget;
+    QTableWidget *table = m_ui.chMsgtableWidget;
     const int row = table->currentRow();
     const int n = channelOfRow(row);
     if (n == 0)
@@ -46,7 +45,7 @@ void ChannelTab::on_insertChanpushButton_clicked()
 
 void ChannelTab::on_delChanpushButton_clicked()
 {
-    QTableWidget *table = m_ui->chMsgtableWidget;
+    QTableWidget *table = m_ui.chMsgtableWidget;
     const int row = table->currentRow();
     const int n = channelOfRow(row);
     if (n == 0)

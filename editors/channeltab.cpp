@@ -6,10 +6,10 @@
 // frequencyentry.cpp.)
 
 #include "editors/channeltab.h"
-#include "ui_channeltab.h"
 
 #include "editors/channelrows.h"
 #include "editors/editorstate.h"
+#include "editors/formtexts.h"
 #include "editors/numberedtable.h"
 #include "editors/typingfilter.h"
 #include "image/channelrecord.h"
@@ -17,6 +17,7 @@
 #include "image/fieldcodec.h"
 #include "image/fieldvaluestore.h"
 #include "image/regionvalues.h"
+#include "image/tableheaders.h"
 #include "image/tonelists.h"
 
 #include <QHeaderView>
@@ -29,31 +30,28 @@ using namespace ChannelRows;
 
 ChannelTab::ChannelTab(QWidget *parent)
     : EditorTab(parent)
-    , m_ui(new Ui::ChannelTab)
 {
-    m_ui->setupUi(this);
-}
-
-ChannelTab::~ChannelTab()
-{
-    delete m_ui;
+    m_ui.setupUi(this);
+    applyFormTexts(this);
 }
 
 void ChannelTab::setUpTable()
 {
-    QTableWidget *channels = m_ui->chMsgtableWidget;
+    QTableWidget *channels = m_ui.chMsgtableWidget;
     buildNumberedTable(channels, kLastRow,
-                       {QStringLiteral("接收频率[MHZ]"), QStringLiteral("信道名称")}, 1);
+                       {TableHeaders::text(TableHeaders::ChannelRxFrequency, Language::Chinese),
+                        TableHeaders::text(TableHeaders::ChannelName, Language::Chinese)},
+                       1);
     channels->setEditTriggers(QAbstractItemView::NoEditTriggers);
     channels->setSelectionBehavior(QAbstractItemView::SelectRows);
     channels->setColumnWidth(0, 32);
     channels->setColumnWidth(1, 150);
     channels->horizontalHeader()->setStretchLastSection(true);
     channels->setRowHeight(0, 25);
-    retranslateHeaders(false);
+    retranslateHeaders(Language::Chinese);
 
     // The tone texts are the same in both languages, so the lists are built once.
-    for (QComboBox *combo : {m_ui->QTDQTdeccomboBox, m_ui->QTDQTcodecomboBox}) {
+    for (QComboBox *combo : {m_ui.QTDQTdeccomboBox, m_ui.QTDQTcodecomboBox}) {
         combo->clear();
         combo->addItems(toneList());
     }
@@ -61,26 +59,27 @@ void ChannelTab::setUpTable()
 
 void ChannelTab::setUpInputLimits()
 {
-    m_ui->chNamelineEdit->setValidator(
+    m_ui.chNamelineEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(channelNamePattern()), window()));
-    m_ui->emiFrqlineEdit->setEnabled(false);
-    m_ui->difStepemiFrqlineEdit->setEnabled(false);
-    m_ui->recFrqlineEdit->setMaxLength(9);
-    m_ui->emiFrqlineEdit->setMaxLength(9);
-    m_ui->chNamelineEdit->setMaxLength(ChannelValues::NameLength);
-    m_ui->difStepemiFrqlineEdit->setMaxLength(5);
+    m_ui.emiFrqlineEdit->setEnabled(false);
+    m_ui.difStepemiFrqlineEdit->setEnabled(false);
+    m_ui.recFrqlineEdit->setMaxLength(9);
+    m_ui.emiFrqlineEdit->setMaxLength(9);
+    m_ui.chNamelineEdit->setMaxLength(ChannelValues::NameLength);
+    m_ui.difStepemiFrqlineEdit->setMaxLength(5);
 }
 
-void ChannelTab::retranslate(bool english)
+void ChannelTab::retranslate(Language language)
 {
-    m_ui->retranslateUi(this);
-    retranslateHeaders(english);
+    m_ui.retranslateUi(this);
+    applyFormTexts(this);
+    retranslateHeaders(language);
 }
 
-void ChannelTab::retranslateHeaders(bool english)
+void ChannelTab::retranslateHeaders(Language language)
 {
-    setTableLabelText(m_ui->chMsgtableWidget, 0, 1, english ? QStringLiteral("RecFreq[MHZ]") : QStringLiteral("接收频率[MHZ]"));
-    setTableLabelText(m_ui->chMsgtableWidget, 0, 2, english ? QStringLiteral("ChannelName") : QStringLiteral("信道名称"));
+    setTableLabelText(m_ui.chMsgtableWidget, 0, 1, TableHeaders::text(TableHeaders::ChannelRxFrequency, language));
+    setTableLabelText(m_ui.chMsgtableWidget, 0, 2, TableHeaders::text(TableHeaders::ChannelName, language));
 }
 
 void ChannelTab::showFromStore()
@@ -101,21 +100,21 @@ void ChannelTab::clear()
 
 void ChannelTab::showBandLimits(const QString &aStart, const QString &aEnd, const QString &bStart, const QString &bEnd)
 {
-    m_ui->AchStalineEdit->setText(aStart);
-    m_ui->AchEndlineEdit->setText(aEnd);
-    m_ui->BchStalineEdit->setText(bStart);
-    m_ui->BchEndlineEdit->setText(bEnd);
+    m_ui.AchStalineEdit->setText(aStart);
+    m_ui.AchEndlineEdit->setText(aEnd);
+    m_ui.BchStalineEdit->setText(bStart);
+    m_ui.BchEndlineEdit->setText(bEnd);
 }
 
 BandLimits ChannelTab::bandLimits() const
 {
-    return BandLimits::fromTexts(m_ui->AchStalineEdit->text(), m_ui->AchEndlineEdit->text(),
-                                 m_ui->BchStalineEdit->text(), m_ui->BchEndlineEdit->text());
+    return BandLimits::fromTexts(m_ui.AchStalineEdit->text(), m_ui.AchEndlineEdit->text(),
+                                 m_ui.BchStalineEdit->text(), m_ui.BchEndlineEdit->text());
 }
 
 void ChannelTab::selectRow(int row)
 {
-    m_ui->chMsgtableWidget->selectRow(row);
+    m_ui.chMsgtableWidget->selectRow(row);
 }
 
 void ChannelTab::bringToFront()
@@ -194,19 +193,19 @@ int ChannelTab::channelOfRow(int row) const
     if (row < kFirstRow || row > kLastRow)
         return 0;
     bool ok = false;
-    const int n = tableLabelText(m_ui->chMsgtableWidget, row, 0).toInt(&ok, 10);
+    const int n = tableLabelText(m_ui.chMsgtableWidget, row, 0).toInt(&ok, 10);
     return ok && n >= kFirstRow && n <= kLastRow ? n : 0;
 }
 
 bool ChannelTab::isRowEmpty(int row) const
 {
-    const QTableWidgetItem *item = m_ui->chMsgtableWidget->item(row, 1);
+    const QTableWidgetItem *item = m_ui.chMsgtableWidget->item(row, 1);
     return !item || item->text().isEmpty();
 }
 
 void ChannelTab::setChannelCell(int row, int column, const QString &text)
 {
-    QTableWidget *table = m_ui->chMsgtableWidget;
+    QTableWidget *table = m_ui.chMsgtableWidget;
     if (row < kFirstRow || row > kLastRow)
         return;
     if (QTableWidgetItem *item = table->item(row, column))
@@ -218,7 +217,7 @@ void ChannelTab::setChannelCell(int row, int column, const QString &text)
 int ChannelTab::shownRow() const
 {
     bool ok = false;
-    const int row = m_ui->chNumlineEdit->text().toInt(&ok, 10);
+    const int row = m_ui.chNumlineEdit->text().toInt(&ok, 10);
     return ok && row >= kFirstRow && row <= kLastRow ? row : 0;
 }
 
@@ -241,7 +240,7 @@ void ChannelTab::resetChannelEditor()
 {
     // Resetting changes check boxes and combo boxes; none of their handlers may values.
     QScopedValueRollback<bool> filling(state().filling, true);
-    Ui::ChannelTab &ui = *m_ui;
+    Ui::ChannelTab &ui = m_ui;
     ui.OCchcheckBox->setChecked(false);
     setDirectionButtons(true, false);
     ui.noDifFrqradioButton->setChecked(true);
@@ -265,8 +264,8 @@ void ChannelTab::resetChannelEditor()
 
 void ChannelTab::setDirectionButtons(bool enabled, bool uncheck)
 {
-    for (QRadioButton *button : {m_ui->noDifFrqradioButton, m_ui->posDifFrqradioButton,
-                                 m_ui->negDifFrqradioButton}) {
+    for (QRadioButton *button : {m_ui.noDifFrqradioButton, m_ui.posDifFrqradioButton,
+                                 m_ui.negDifFrqradioButton}) {
         button->setEnabled(enabled);
         if (uncheck) {
             // Exclusive buttons cannot all be unchecked while they are exclusive.
@@ -281,7 +280,7 @@ void ChannelTab::showChannel(int row)
 {
     if (row < kFirstRow || row > kLastRow)
         return;
-    Ui::ChannelTab &ui = *m_ui;
+    Ui::ChannelTab &ui = m_ui;
 
     // 1. The editor is being filled; the row's number is shown.
     state().filling = true;
@@ -363,10 +362,10 @@ void ChannelTab::showEmptyChannelRow(int row)
         showChannel(row);
         return;
     }
-    m_ui->chNumlineEdit->clear();
+    m_ui.chNumlineEdit->clear();
     resetChannelEditor();
     if (row >= kFirstRow && row <= kLastRow)
-        m_ui->chNumlineEdit->setText(QString::asprintf("%03d", row));
+        m_ui.chNumlineEdit->setText(QString::asprintf("%03d", row));
 }
 
 void ChannelTab::showChannelRow(int row)
@@ -381,9 +380,9 @@ void ChannelTab::showChannelRow(int row)
 
 void ChannelTab::refreshChannelEditor()
 {
-    if (m_ui->chNumlineEdit->text().isEmpty())
+    if (m_ui.chNumlineEdit->text().isEmpty())
         return;
-    const int current = m_ui->chMsgtableWidget->currentRow();
+    const int current = m_ui.chMsgtableWidget->currentRow();
     showChannelRow(current >= kFirstRow && current <= kLastRow ? current : shownRow());
 }
 
@@ -406,7 +405,7 @@ void ChannelTab::storeChannel()
     if (channel.number == 0)
         return;
 
-    const Ui::ChannelTab &ui = *m_ui;
+    const Ui::ChannelTab &ui = m_ui;
     channel.rxFrequency = ui.recFrqlineEdit->text();
     channel.txFrequency = ui.emiFrqlineEdit->text();
     // A tone box showing none, and a frequency field that still shows the stored value,
@@ -435,7 +434,7 @@ void ChannelTab::storeChannelName()
     channel.number = storableChannel();
     if (channel.number == 0)
         return;
-    channel.name = m_ui->chNamelineEdit->text();
+    channel.name = m_ui.chNamelineEdit->text();
     channel.nameToStore(store());
 }
 
@@ -451,10 +450,10 @@ void ChannelTab::clearChannelRecord()
 
 void ChannelTab::on_chMsgtableWidget_itemSelectionChanged()
 {
-    const int row = m_ui->chMsgtableWidget->currentRow();
+    const int row = m_ui.chMsgtableWidget->currentRow();
     if (row == 0) {
         // The header row: channel 1 instead (its selection runs this handler again).
-        m_ui->chMsgtableWidget->selectRow(kFirstRow);
+        m_ui.chMsgtableWidget->selectRow(kFirstRow);
         return;
     }
     showChannelRow(row);
@@ -471,7 +470,7 @@ void ChannelTab::on_OCchcheckBox_clicked()
     const int row = shownRow();
     if (row == 0)
         return;
-    if (m_ui->OCchcheckBox->isChecked()) {
+    if (m_ui.OCchcheckBox->isChecked()) {
         if (isRowEmpty(row))
             showChannel(row);
         return;
@@ -481,8 +480,8 @@ void ChannelTab::on_OCchcheckBox_clicked()
     resetChannelEditor();
     setChannelCell(row, 1, QString());
     setChannelCell(row, 2, QString());
-    m_ui->chNumlineEdit->clear();
-    showEmptyChannelRow(m_ui->chMsgtableWidget->currentRow());
+    m_ui.chNumlineEdit->clear();
+    showEmptyChannelRow(m_ui.chMsgtableWidget->currentRow());
 }
 
 void ChannelTab::on_chNamelineEdit_textChanged(const QString &)
@@ -490,7 +489,7 @@ void ChannelTab::on_chNamelineEdit_textChanged(const QString &)
     if (state().filling)
         return;
     // A removed character re-enters this handler with the filtered text.
-    if (applyTypingFilter(m_ui->chNamelineEdit, channelNameCharacters()))
+    if (applyTypingFilter(m_ui.chNamelineEdit, channelNameCharacters()))
         return;
     const int row = shownRow();
     if (row == 0)
@@ -498,7 +497,7 @@ void ChannelTab::on_chNamelineEdit_textChanged(const QString &)
     // An empty row shows no name; the name is stored when the channel comes into being.
     if (isRowEmpty(row))
         return;
-    setChannelCell(row, 2, m_ui->chNamelineEdit->text());
+    setChannelCell(row, 2, m_ui.chNamelineEdit->text());
     storeChannelName();
 }
 

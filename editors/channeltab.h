@@ -5,10 +5,7 @@
 
 #include "editors/editortab.h"
 #include "image/frequencyrules.h"
-
-namespace Ui {
-class ChannelTab;
-}
+#include "ui_channeltab.h"
 
 class ChannelTab : public EditorTab
 {
@@ -16,7 +13,6 @@ class ChannelTab : public EditorTab
 
 public:
     explicit ChannelTab(QWidget *parent = nullptr);
-    ~ChannelTab() override;
 
     // Builds the numbered table with its Chinese header row and fills the tone lists.
     void setUpTable();
@@ -31,7 +27,7 @@ public:
     void storeIntoStore() override;
     // Resets the detail editor to its empty state.
     void clear() override;
-    void retranslate(bool english) override;
+    void retranslate(Language language) override;
 
     // Shows the band limits the frequency rules work with (confirmed on the model tab).
     void showBandLimits(const QString &aStart, const QString &aEnd, const QString &bStart, const QString &bEnd);
@@ -95,7 +91,7 @@ private slots:
 
 private:
     // Sets the texts of the table's header row.
-    void retranslateHeaders(bool english);
+    void retranslateHeaders(Language language);
     // Rewrites the table from the store and re-shows the current row (first decoder).
     void fillChannelTable();
     // Writes the empty-channel values into every empty row's slots (first encoder).
@@ -141,6 +137,6 @@ private:
     // Warns that a receive or transmit frequency was outside the bands (one box at a time).
     void showBandWarning();
 
-    Ui::ChannelTab *m_ui;
+    Ui::ChannelTab m_ui;
     bool m_bandWarningOpen = false; // a band warning box is open
 };

@@ -2,17 +2,19 @@
 // DTMF region's value strings.
 
 #include "editors/dtmftab.h"
-#include "ui_dtmftab.h"
 
 #include "editors/editorstate.h"
+#include "editors/formtexts.h"
 #include "editors/numberedtable.h"
 #include "editors/tablecells.h"
 #include "editors/typingfilter.h"
 #include "image/fieldvaluestore.h"
 #include "image/regionvalues.h"
+#include "image/tableheaders.h"
 
 #include <QHeaderView>
 #include <QScopedValueRollback>
+#include <utility>
 
 namespace {
 // Characters each DTMF field takes (upper-case letters only).
@@ -32,20 +34,31 @@ QLineEdit *autoDialCell(const QTableWidget *table, int memory)
 
 DtmfTab::DtmfTab(QWidget *parent)
     : EditorTab(parent)
-    , m_ui(new Ui::DtmfTab)
 {
-    m_ui->setupUi(this);
-}
+    m_ui.setupUi(this);
+    applyFormTexts(this);
 
-DtmfTab::~DtmfTab()
-{
-    delete m_ui;
+    // Each code field drops the characters it does not take as they are typed.
+    const std::pair<QLineEdit *, QString> typingFilters[] = {
+        {m_ui.PPTIDstaCodelineEdit, kCodeCharacters},
+        {m_ui.PPTIDendCodelineEdit, kCodeCharacters},
+        {m_ui.IDcodelineEdit, kIdCharacters},
+        {m_ui.halCodelineEdit, kStunKillCharacters},
+        {m_ui.remCodelineEdit, kStunKillCharacters},
+    };
+    for (const auto &[edit, characters] : typingFilters) {
+        connect(edit, &QLineEdit::textChanged, this, [this, edit = edit, characters = characters] {
+            if (!state().filling)
+                applyTypingFilter(edit, characters);
+        });
+    }
 }
 
 void DtmfTab::setUpTable()
 {
-    QTableWidget *autoDial = m_ui->autoCalltableWidget;
-    buildNumberedTable(autoDial, kAutoDialMemories, {QStringLiteral("存储值")}, 1);
+    QTableWidget *autoDial = m_ui.autoCalltableWidget;
+    buildNumberedTable(autoDial, kAutoDialMemories,
+                       {TableHeaders::text(TableHeaders::AutoDialValue, Language::Chinese)}, 1);
     autoDial->setSelectionBehavior(QAbstractItemView::SelectItems);
     autoDial->setRowHeight(0, 25);
     autoDial->setColumnWidth(0, 90);
@@ -59,48 +72,49 @@ void DtmfTab::setUpTable()
     }
     autoDial->setFixedHeight(autoDialHeight);
     autoDial->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    retranslateHeaders(false);
+    retranslateHeaders(Language::Chinese);
 }
 
 void DtmfTab::setUpInputLimits()
 {
     using namespace DtmfValues;
-    m_ui->PPTIDstaCodelineEdit->setMaxLength(PackedCodeLength);
-    m_ui->PPTIDendCodelineEdit->setMaxLength(PackedCodeLength);
-    m_ui->IDcodelineEdit->setMaxLength(IdCodeLength);
-    m_ui->halCodelineEdit->setMaxLength(CountedCodeLength);
-    m_ui->remCodelineEdit->setMaxLength(CountedCodeLength);
+    m_ui.PPTIDstaCodelineEdit->setMaxLength(PackedCodeLength);
+    m_ui.PPTIDendCodelineEdit->setMaxLength(PackedCodeLength);
+    m_ui.IDcodelineEdit->setMaxLength(IdCodeLength);
+    m_ui.halCodelineEdit->setMaxLength(CountedCodeLength);
+    m_ui.remCodelineEdit->setMaxLength(CountedCodeLength);
 }
 
 void DtmfTab::installCellEditors()
 {
-    for (QLineEdit *edit : ::installCellEditors(m_ui->autoCalltableWidget, DtmfValues::PackedCodeLength))
+    for (QLineEdit *edit : ::installCellEditors(m_ui.autoCalltableWidget, DtmfValues::PackedCodeLength))
         connect(edit, &QLineEdit::textChanged, this, &DtmfTab::slotAutoCallTabEditTextChang);
 }
 
 void DtmfTab::clear()
 {
     QScopedValueRollback<bool> filling(state().filling, true);
-    for (QLineEdit *edit : {m_ui->PPTIDstaCodelineEdit, m_ui->PPTIDendCodelineEdit, m_ui->IDcodelineEdit,
-                            m_ui->halCodelineEdit, m_ui->remCodelineEdit})
+    for (QLineEdit *edit : {m_ui.PPTIDstaCodelineEdit, m_ui.PPTIDendCodelineEdit, m_ui.IDcodelineEdit,
+                            m_ui.halCodelineEdit, m_ui.remCodelineEdit})
         edit->clear();
     for (int m = 1; m <= kAutoDialMemories; ++m) {
-        if (QLineEdit *cell = autoDialCell(m_ui->autoCalltableWidget, m))
+        if (QLineEdit *cell = autoDialCell(m_ui.autoCalltableWidget, m))
             cell->clear();
     }
-    m_ui->grCallCodecomboBox->setCurrentIndex(-1);
+    m_ui.grCallCodecomboBox->setCurrentIndex(-1);
 }
 
-void DtmfTab::retranslate(bool english)
+void DtmfTab::retranslate(Language language)
 {
-    m_ui->retranslateUi(this);
-    retranslateHeaders(english);
+    m_ui.retranslateUi(this);
+    applyFormTexts(this);
+    retranslateHeaders(language);
 }
 
-void DtmfTab::retranslateHeaders(bool english)
+void DtmfTab::retranslateHeaders(Language language)
 {
-    setTableLabelText(m_ui->autoCalltableWidget, 0, 0, english ? QStringLiteral("Memory") : QStringLiteral("存储器"));
-    setTableLabelText(m_ui->autoCalltableWidget, 0, 1, english ? QStringLiteral("Value") : QStringLiteral("存储值"));
+    setTableLabelText(m_ui.autoCalltableWidget, 0, 0, TableHeaders::text(TableHeaders::AutoDialMemory, language));
+    setTableLabelText(m_ui.autoCalltableWidget, 0, 1, TableHeaders::text(TableHeaders::AutoDialValue, language));
 }
 
 void DtmfTab::showFromStore()
@@ -108,62 +122,32 @@ void DtmfTab::showFromStore()
     using namespace DtmfValues;
     QScopedValueRollback<bool> filling(state().filling, true);
     const FieldValueStore &values = store();
-    m_ui->PPTIDstaCodelineEdit->setText(packedToText(values.value(Slots::dtmf(7000))));
-    m_ui->PPTIDendCodelineEdit->setText(packedToText(values.value(Slots::dtmf(7001))));
+    m_ui.PPTIDstaCodelineEdit->setText(packedToText(values.value(Slots::dtmf(7000))));
+    m_ui.PPTIDendCodelineEdit->setText(packedToText(values.value(Slots::dtmf(7001))));
     for (int m = 1; m <= kAutoDialMemories; ++m) {
-        if (QLineEdit *cell = autoDialCell(m_ui->autoCalltableWidget, m))
+        if (QLineEdit *cell = autoDialCell(m_ui.autoCalltableWidget, m))
             cell->setText(packedToText(values.value(Slots::dtmf(7001 + m))));
     }
-    m_ui->halCodelineEdit->setText(countedToText(values.value(Slots::dtmf(7010))));
-    m_ui->remCodelineEdit->setText(countedToText(values.value(Slots::dtmf(7011))));
-    m_ui->IDcodelineEdit->setText(idCodeToText(values.value(Slots::dtmf(7012))));
-    m_ui->grCallCodecomboBox->setCurrentIndex(groupCallToIndex(values.value(Slots::dtmf(7013))));
+    m_ui.halCodelineEdit->setText(countedToText(values.value(Slots::dtmf(7010))));
+    m_ui.remCodelineEdit->setText(countedToText(values.value(Slots::dtmf(7011))));
+    m_ui.IDcodelineEdit->setText(idCodeToText(values.value(Slots::dtmf(7012))));
+    m_ui.grCallCodecomboBox->setCurrentIndex(groupCallToIndex(values.value(Slots::dtmf(7013))));
 }
 
 void DtmfTab::storeIntoStore()
 {
     using namespace DtmfValues;
     FieldValueStore &values = store();
-    values.setValue(Slots::dtmf(7000), textToPacked(m_ui->PPTIDstaCodelineEdit->text()));
-    values.setValue(Slots::dtmf(7001), textToPacked(m_ui->PPTIDendCodelineEdit->text()));
+    values.setValue(Slots::dtmf(7000), textToPacked(m_ui.PPTIDstaCodelineEdit->text()));
+    values.setValue(Slots::dtmf(7001), textToPacked(m_ui.PPTIDendCodelineEdit->text()));
     for (int m = 1; m <= kAutoDialMemories; ++m) {
-        if (const QLineEdit *cell = autoDialCell(m_ui->autoCalltableWidget, m))
+        if (const QLineEdit *cell = autoDialCell(m_ui.autoCalltableWidget, m))
             values.setValue(Slots::dtmf(7001 + m), textToPacked(cell->text()));
     }
-    values.setValue(Slots::dtmf(7010), textToCounted(m_ui->halCodelineEdit->text()));
-    values.setValue(Slots::dtmf(7011), textToCounted(m_ui->remCodelineEdit->text()));
-    values.setValue(Slots::dtmf(7012), textToIdCode(m_ui->IDcodelineEdit->text()));
-    values.setValue(Slots::dtmf(7013), indexToGroupCall(m_ui->grCallCodecomboBox->currentIndex()));
-}
-
-void DtmfTab::on_PPTIDstaCodelineEdit_textChanged(const QString &)
-{
-    if (!state().filling)
-        applyTypingFilter(m_ui->PPTIDstaCodelineEdit, kCodeCharacters);
-}
-
-void DtmfTab::on_PPTIDendCodelineEdit_textChanged(const QString &)
-{
-    if (!state().filling)
-        applyTypingFilter(m_ui->PPTIDendCodelineEdit, kCodeCharacters);
-}
-
-void DtmfTab::on_IDcodelineEdit_textChanged(const QString &)
-{
-    if (!state().filling)
-        applyTypingFilter(m_ui->IDcodelineEdit, kIdCharacters);
-}
-
-void DtmfTab::on_halCodelineEdit_textChanged(const QString &)
-{
-    if (!state().filling)
-        applyTypingFilter(m_ui->halCodelineEdit, kStunKillCharacters);
-}
-
-void DtmfTab::on_remCodelineEdit_textChanged(const QString &)
-{
-    if (!state().filling)
-        applyTypingFilter(m_ui->remCodelineEdit, kStunKillCharacters);
+    values.setValue(Slots::dtmf(7010), textToCounted(m_ui.halCodelineEdit->text()));
+    values.setValue(Slots::dtmf(7011), textToCounted(m_ui.remCodelineEdit->text()));
+    values.setValue(Slots::dtmf(7012), textToIdCode(m_ui.IDcodelineEdit->text()));
+    values.setValue(Slots::dtmf(7013), indexToGroupCall(m_ui.grCallCodecomboBox->currentIndex()));
 }
 
 void DtmfTab::slotAutoCallTabEditTextChang(const QString &)

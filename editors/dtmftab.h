@@ -3,10 +3,7 @@
 // auto-dial memories, between their editors and the DTMF region (blocks 0x0D40..0x0E20).
 
 #include "editors/editortab.h"
-
-namespace Ui {
-class DtmfTab;
-}
+#include "ui_dtmftab.h"
 
 class DtmfTab : public EditorTab
 {
@@ -14,7 +11,6 @@ class DtmfTab : public EditorTab
 
 public:
     explicit DtmfTab(QWidget *parent = nullptr);
-    ~DtmfTab() override;
 
     // Builds the auto-dial table with its Chinese header row.
     void setUpTable();
@@ -27,20 +23,14 @@ public:
     void storeIntoStore() override;
     // Empties every code and memory; no group call code.
     void clear() override;
-    void retranslate(bool english) override;
+    void retranslate(Language language) override;
 
 private slots:
-    // Typing filters of the code fields.
-    void on_PPTIDstaCodelineEdit_textChanged(const QString &text);
-    void on_PPTIDendCodelineEdit_textChanged(const QString &text);
-    void on_IDcodelineEdit_textChanged(const QString &text);
-    void on_halCodelineEdit_textChanged(const QString &text);
-    void on_remCodelineEdit_textChanged(const QString &text);
     // Typing filter of the auto-dial cell that sent the signal.
     void slotAutoCallTabEditTextChang(const QString &text);
 
 private:
-    void retranslateHeaders(bool english);
+    void retranslateHeaders(Language language);
 
-    Ui::DtmfTab *m_ui;
+    Ui::DtmfTab m_ui;
 };

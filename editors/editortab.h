@@ -4,6 +4,8 @@
 // page of the main window's tab widget with its own form; the window hands it the shared
 // editor state and the store once its widgets exist.
 
+#include "image/interfacelanguage.h"
+
 #include <QWidget>
 
 class FieldValueStore;
@@ -30,7 +32,7 @@ public:
     // Shows the tab's empty state.
     virtual void clear() = 0;
     // Re-texts the tab's widgets in the current language; values and indexes stay.
-    virtual void retranslate(bool english) = 0;
+    virtual void retranslate(Language language) = 0;
 
 protected:
     EditorState &state() const { return *m_state; }

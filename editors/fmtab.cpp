@@ -2,14 +2,15 @@
 // and the FM slots.
 
 #include "editors/fmtab.h"
-#include "ui_fmtab.h"
 
 #include "editors/editorstate.h"
+#include "editors/formtexts.h"
 #include "editors/numberedtable.h"
 #include "editors/tablecells.h"
 #include "editors/typingfilter.h"
 #include "image/fieldvaluestore.h"
 #include "image/regionvalues.h"
+#include "image/tableheaders.h"
 
 #include <QHeaderView>
 #include <QScopedValueRollback>
@@ -50,28 +51,23 @@ QString normaliseCell(QLineEdit *cell)
 
 FmTab::FmTab(QWidget *parent)
     : EditorTab(parent)
-    , m_ui(new Ui::FmTab)
 {
-    m_ui->setupUi(this);
-}
-
-FmTab::~FmTab()
-{
-    delete m_ui;
+    m_ui.setupUi(this);
+    applyFormTexts(this);
 }
 
 void FmTab::setUpTable()
 {
-    QTableWidget *fm = m_ui->radiotableWidget;
-    buildNumberedTable(fm, kFmRows, {QStringLiteral("频率[MHZ]")}, 0);
+    QTableWidget *fm = m_ui.radiotableWidget;
+    buildNumberedTable(fm, kFmRows, {TableHeaders::text(TableHeaders::FmFrequency, Language::Chinese)}, 0);
     fm->setColumnWidth(0, 120);
     fm->horizontalHeader()->setStretchLastSection(true);
-    retranslateHeaders(false);
+    retranslateHeaders(Language::Chinese);
 }
 
 void FmTab::installCellEditors()
 {
-    for (QLineEdit *edit : ::installCellEditors(m_ui->radiotableWidget, FmValues::TextLength)) {
+    for (QLineEdit *edit : ::installCellEditors(m_ui.radiotableWidget, FmValues::TextLength)) {
         connect(edit, &QLineEdit::textChanged, this, &FmTab::slotRadioTabEditTextChang);
         connect(edit, &QLineEdit::editingFinished, this, &FmTab::slotRadioTabEditFinish);
     }
@@ -80,30 +76,31 @@ void FmTab::installCellEditors()
 void FmTab::clear()
 {
     QScopedValueRollback<bool> filling(state().filling, true);
-    for (int row = 1; row < m_ui->radiotableWidget->rowCount(); ++row) {
-        if (QLineEdit *cell = fmCell(m_ui->radiotableWidget, row))
+    for (int row = 1; row < m_ui.radiotableWidget->rowCount(); ++row) {
+        if (QLineEdit *cell = fmCell(m_ui.radiotableWidget, row))
             cell->clear();
     }
 }
 
-void FmTab::retranslate(bool english)
+void FmTab::retranslate(Language language)
 {
-    m_ui->retranslateUi(this);
-    retranslateHeaders(english);
+    m_ui.retranslateUi(this);
+    applyFormTexts(this);
+    retranslateHeaders(language);
 }
 
-void FmTab::retranslateHeaders(bool english)
+void FmTab::retranslateHeaders(Language language)
 {
-    setTableLabelText(m_ui->radiotableWidget, 0, 0, english ? QStringLiteral("RadioChannel") : QStringLiteral("收音机信道"));
-    setTableLabelText(m_ui->radiotableWidget, 0, 1, english ? QStringLiteral("Freq[MHZ]") : QStringLiteral("频率[MHZ]"));
-    setTableLabelText(m_ui->radiotableWidget, 1, 0, english ? QStringLiteral("FullFreq") : QStringLiteral("全频频率"));
+    setTableLabelText(m_ui.radiotableWidget, 0, 0, TableHeaders::text(TableHeaders::FmChannel, language));
+    setTableLabelText(m_ui.radiotableWidget, 0, 1, TableHeaders::text(TableHeaders::FmFrequency, language));
+    setTableLabelText(m_ui.radiotableWidget, 1, 0, TableHeaders::text(TableHeaders::FmFreeTuning, language));
 }
 
 void FmTab::showFromStore()
 {
     QScopedValueRollback<bool> filling(state().filling, true);
     const FieldValueStore &values = store();
-    const QTableWidget *table = m_ui->radiotableWidget;
+    const QTableWidget *table = m_ui.radiotableWidget;
     if (QLineEdit *cell = fmCell(table, 1))
         cell->setText(FmValues::slotToText(values.value(Slots::fm(kFullBandSlot))));
     for (int row = 2; row < table->rowCount(); ++row) {
@@ -118,7 +115,7 @@ void FmTab::storeIntoStore()
 {
     QScopedValueRollback<bool> filling(state().filling, true);
     FieldValueStore &values = store();
-    const QTableWidget *table = m_ui->radiotableWidget;
+    const QTableWidget *table = m_ui.radiotableWidget;
     if (QLineEdit *cell = fmCell(table, 1))
         values.setValue(Slots::fm(kFullBandSlot), normaliseCell(cell));
     for (int j = kFirstUnusedSlot; j <= kLastUnusedSlot; ++j)

@@ -4,10 +4,7 @@
 // work mode beside the table are function settings, stored with the settings region.
 
 #include "editors/editortab.h"
-
-namespace Ui {
-class FmTab;
-}
+#include "ui_fmtab.h"
 
 class FmTab : public EditorTab
 {
@@ -15,7 +12,6 @@ class FmTab : public EditorTab
 
 public:
     explicit FmTab(QWidget *parent = nullptr);
-    ~FmTab() override;
 
     // Builds the FM table with its Chinese header row.
     void setUpTable();
@@ -27,7 +23,7 @@ public:
     void storeIntoStore() override;
     // Empties every cell.
     void clear() override;
-    void retranslate(bool english) override;
+    void retranslate(Language language) override;
 
 private slots:
     // Typing filter of the FM cell that sent the signal.
@@ -36,7 +32,7 @@ private slots:
     void slotRadioTabEditFinish();
 
 private:
-    void retranslateHeaders(bool english);
+    void retranslateHeaders(Language language);
 
-    Ui::FmTab *m_ui;
+    Ui::FmTab m_ui;
 };

@@ -7,7 +7,6 @@
 // transmit frequency moves only when the receive frequency, the offset or the direction does.
 
 #include "editors/channeltab.h"
-#include "ui_channeltab.h"
 
 #include "editors/editorstate.h"
 #include "editors/logcategories.h"
@@ -33,38 +32,38 @@ void ChannelTab::on_recFrqlineEdit_textChanged(const QString &)
 {
     // A removed character re-enters this handler with the filtered text. A text the program
     // shows from the store is shown as it is.
-    if (!state().filling && applyTypingFilter(m_ui->recFrqlineEdit, frequencyCharacters()))
+    if (!state().filling && applyTypingFilter(m_ui.recFrqlineEdit, frequencyCharacters()))
         return;
     const int row = shownRow();
     if (row == 0)
         return;
-    const QString text = m_ui->recFrqlineEdit->text();
-    if (m_ui->noDifFrqradioButton->isChecked() && !m_ui->sepcheckBox->isChecked()) {
-        m_ui->emiFrqlineEdit->setText(text);
-        m_ui->difStepemiFrqlineEdit->setText(QStringLiteral("0.00000"));
+    const QString text = m_ui.recFrqlineEdit->text();
+    if (m_ui.noDifFrqradioButton->isChecked() && !m_ui.sepcheckBox->isChecked()) {
+        m_ui.emiFrqlineEdit->setText(text);
+        m_ui.difStepemiFrqlineEdit->setText(QStringLiteral("0.00000"));
     }
     // The table follows each keystroke; the row shows its name while it has a frequency.
     const bool wasEmpty = isRowEmpty(row);
     setChannelCell(row, 1, text);
     if (wasEmpty != text.isEmpty())
-        setChannelCell(row, 2, text.isEmpty() ? QString() : m_ui->chNamelineEdit->text());
+        setChannelCell(row, 2, text.isEmpty() ? QString() : m_ui.chNamelineEdit->text());
 }
 
 void ChannelTab::on_emiFrqlineEdit_textChanged(const QString &)
 {
     if (!state().filling)
-        applyTypingFilter(m_ui->emiFrqlineEdit, frequencyCharacters());
+        applyTypingFilter(m_ui.emiFrqlineEdit, frequencyCharacters());
 }
 
 void ChannelTab::on_difStepemiFrqlineEdit_textChanged(const QString &)
 {
     if (!state().filling)
-        applyTypingFilter(m_ui->difStepemiFrqlineEdit, frequencyCharacters());
+        applyTypingFilter(m_ui.difStepemiFrqlineEdit, frequencyCharacters());
 }
 
 void ChannelTab::on_recFrqlineEdit_editingFinished()
 {
-    Ui::ChannelTab &ui = *m_ui;
+    Ui::ChannelTab &ui = m_ui;
     // 0. Only an entry the user changed is finished: merely leaving the field, or Qt reporting
     //    one entry twice (Return, then leaving), moves neither frequency of the channel.
     if (!ui.recFrqlineEdit->isModified())
@@ -108,12 +107,12 @@ void ChannelTab::on_recFrqlineEdit_editingFinished()
 void ChannelTab::on_emiFrqlineEdit_editingFinished()
 {
     // Only an entry the user changed is finished (see the receive frequency).
-    if (shownRow() == 0 || !m_ui->emiFrqlineEdit->isModified())
+    if (shownRow() == 0 || !m_ui.emiFrqlineEdit->isModified())
         return;
     const BandLimits bands = bandLimits();
-    const QString before = m_ui->emiFrqlineEdit->text();
+    const QString before = m_ui.emiFrqlineEdit->text();
     const bool inBand = frequencyInBands(before, bands);
-    m_ui->emiFrqlineEdit->setText(snapFrequency(before, bands));
+    m_ui.emiFrqlineEdit->setText(snapFrequency(before, bands));
     storeChannel();
     if (!inBand)
         showBandWarning();
@@ -122,7 +121,7 @@ void ChannelTab::on_emiFrqlineEdit_editingFinished()
 void ChannelTab::on_difStepemiFrqlineEdit_editingFinished()
 {
     // Only an offset the user changed moves the transmit frequency (see the receive frequency).
-    if (state().filling || !m_ui->difStepemiFrqlineEdit->isModified())
+    if (state().filling || !m_ui.difStepemiFrqlineEdit->isModified())
         return;
     const bool transmitInBand = finishOffset();
     storeChannel();
@@ -132,10 +131,10 @@ void ChannelTab::on_difStepemiFrqlineEdit_editingFinished()
 
 bool ChannelTab::finishOffset()
 {
-    m_ui->difStepemiFrqlineEdit->setText(formatOffset(m_ui->difStepemiFrqlineEdit->text()));
-    if (m_ui->posDifFrqradioButton->isChecked())
+    m_ui.difStepemiFrqlineEdit->setText(formatOffset(m_ui.difStepemiFrqlineEdit->text()));
+    if (m_ui.posDifFrqradioButton->isChecked())
         return setComputedTransmit(kPlus);
-    if (m_ui->negDifFrqradioButton->isChecked())
+    if (m_ui.negDifFrqradioButton->isChecked())
         return setComputedTransmit(kMinus);
     return true;
 }
@@ -143,14 +142,14 @@ bool ChannelTab::finishOffset()
 bool ChannelTab::setComputedTransmit(int sign)
 {
     const BandLimits bands = bandLimits();
-    const QString transmit = computeTransmit(m_ui->recFrqlineEdit->text(), m_ui->difStepemiFrqlineEdit->text(),
+    const QString transmit = computeTransmit(m_ui.recFrqlineEdit->text(), m_ui.difStepemiFrqlineEdit->text(),
                                              sign, bands);
     if (frequencyInBands(transmit, bands)) {
-        m_ui->emiFrqlineEdit->setText(transmit);
+        m_ui.emiFrqlineEdit->setText(transmit);
         return true;
     }
     // Stored as the lower edge of band A, so that is what the field shows.
-    m_ui->emiFrqlineEdit->setText(freqDigitsToText(bands.replacementValue()));
+    m_ui.emiFrqlineEdit->setText(freqDigitsToText(bands.replacementValue()));
     return false;
 }
 
@@ -158,10 +157,10 @@ void ChannelTab::on_noDifFrqradioButton_clicked()
 {
     if (state().filling)
         return;
-    m_ui->emiFrqlineEdit->setEnabled(false);
-    m_ui->difStepemiFrqlineEdit->setEnabled(false);
-    m_ui->emiFrqlineEdit->setText(m_ui->recFrqlineEdit->text());
-    m_ui->difStepemiFrqlineEdit->setText(QStringLiteral("0.0000"));
+    m_ui.emiFrqlineEdit->setEnabled(false);
+    m_ui.difStepemiFrqlineEdit->setEnabled(false);
+    m_ui.emiFrqlineEdit->setText(m_ui.recFrqlineEdit->text());
+    m_ui.difStepemiFrqlineEdit->setText(QStringLiteral("0.0000"));
     storeChannel();
 }
 
@@ -169,9 +168,9 @@ void ChannelTab::on_posDifFrqradioButton_clicked()
 {
     if (state().filling)
         return;
-    m_ui->emiFrqlineEdit->setEnabled(false);
-    m_ui->difStepemiFrqlineEdit->setEnabled(true);
-    m_ui->difStepemiFrqlineEdit->setText(formatOffset(QStringLiteral("5.0")));
+    m_ui.emiFrqlineEdit->setEnabled(false);
+    m_ui.difStepemiFrqlineEdit->setEnabled(true);
+    m_ui.difStepemiFrqlineEdit->setText(formatOffset(QStringLiteral("5.0")));
     const bool transmitInBand = setComputedTransmit(kPlus);
     storeChannel();
     if (!transmitInBand)
@@ -182,9 +181,9 @@ void ChannelTab::on_negDifFrqradioButton_clicked()
 {
     if (state().filling)
         return;
-    m_ui->emiFrqlineEdit->setEnabled(false);
-    m_ui->difStepemiFrqlineEdit->setEnabled(true);
-    m_ui->difStepemiFrqlineEdit->setText(QStringLiteral("5.00"));
+    m_ui.emiFrqlineEdit->setEnabled(false);
+    m_ui.difStepemiFrqlineEdit->setEnabled(true);
+    m_ui.difStepemiFrqlineEdit->setText(QStringLiteral("5.00"));
     const bool transmitInBand = setComputedTransmit(kMinus);
     storeChannel();
     if (!transmitInBand)
@@ -193,7 +192,7 @@ void ChannelTab::on_negDifFrqradioButton_clicked()
 
 void ChannelTab::on_sepcheckBox_clicked()
 {
-    Ui::ChannelTab &ui = *m_ui;
+    Ui::ChannelTab &ui = m_ui;
     if (ui.sepcheckBox->isChecked()) {
         ui.emiFrqlineEdit->setEnabled(true);
         setDirectionButtons(false, true);

@@ -3,12 +3,10 @@
 // frequency change password. Confirmed limits go to the channel tab's frequency rules.
 
 #include "editors/editortab.h"
+#include "ui_modeltab.h"
 
 class UserQuestions;
 
-namespace Ui {
-class ModelTab;
-}
 
 class ModelTab : public EditorTab
 {
@@ -16,7 +14,6 @@ class ModelTab : public EditorTab
 
 public:
     explicit ModelTab(QWidget *parent = nullptr);
-    ~ModelTab() override;
 
     // The questions the password dialog puts; not owned.
     void setQuestions(UserQuestions *questions) { m_questions = questions; }
@@ -30,7 +27,7 @@ public:
     // Empties the four band limits.
     void clear() override;
     // Re-texts the tab; the message line is emptied.
-    void retranslate(bool english) override;
+    void retranslate(Language language) override;
 
 signals:
     // The band limits the channel tab's frequency rules work with changed.
@@ -51,6 +48,6 @@ private:
     // Locks or unlocks the four band-limit fields.
     void setBandLimitsLocked(bool locked);
 
-    Ui::ModelTab *m_ui;
+    Ui::ModelTab m_ui;
     UserQuestions *m_questions = nullptr;
 };

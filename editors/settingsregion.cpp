@@ -3,7 +3,7 @@
 #include "editors/editorstate.h"
 #include "image/charactersets.h"
 #include "image/fieldvaluestore.h"
-#include "image/settingnames.h"
+#include "image/settingstable.h"
 
 #include <QCheckBox>
 #include <QComboBox>

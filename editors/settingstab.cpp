@@ -1,7 +1,7 @@
 #include "editors/settingstab.h"
-#include "ui_settingstab.h"
 
 #include "editors/editorstate.h"
+#include "editors/formtexts.h"
 #include "editors/typingfilter.h"
 #include "image/charactersets.h"
 #include "image/fieldvaluestore.h"
@@ -13,49 +13,45 @@
 
 SettingsTab::SettingsTab(QWidget *parent)
     : EditorTab(parent)
-    , m_ui(new Ui::SettingsTab)
 {
-    m_ui->setupUi(this);
-}
-
-SettingsTab::~SettingsTab()
-{
-    delete m_ui;
+    m_ui.setupUi(this);
+    applyFormTexts(this);
 }
 
 void SettingsTab::setUpInputLimits()
 {
     // In the validator's character class ")-_" and "+-/" are ranges. The validator matches the
     // pattern against the whole text, case-sensitively.
-    m_ui->bootMsglineEdit->setValidator(
+    m_ui.bootMsglineEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(bootMessagePattern()), window()));
-    m_ui->bootMsglineEdit->setMaxLength(BootBandValues::BootMessageLength);
+    m_ui.bootMsglineEdit->setMaxLength(BootBandValues::BootMessageLength);
 }
 
 void SettingsTab::showFromStore()
 {
     QScopedValueRollback<bool> filling(state().filling, true);
-    m_ui->bootMsglineEdit->setText(BootBandValues::decodeBootMessage(store().value(Slots::bootBand(3000))));
+    m_ui.bootMsglineEdit->setText(BootBandValues::decodeBootMessage(store().value(Slots::bootBand(3000))));
 }
 
 void SettingsTab::storeIntoStore()
 {
-    store().setValue(Slots::bootBand(3000), BootBandValues::encodeBootMessage(m_ui->bootMsglineEdit->text()));
+    store().setValue(Slots::bootBand(3000), BootBandValues::encodeBootMessage(m_ui.bootMsglineEdit->text()));
 }
 
 void SettingsTab::clear()
 {
     QScopedValueRollback<bool> filling(state().filling, true);
-    m_ui->bootMsglineEdit->clear();
+    m_ui.bootMsglineEdit->clear();
 }
 
-void SettingsTab::retranslate(bool)
+void SettingsTab::retranslate(Language)
 {
-    m_ui->retranslateUi(this);
+    m_ui.retranslateUi(this);
+    applyFormTexts(this);
 }
 
 void SettingsTab::on_bootMsglineEdit_textChanged(const QString &)
 {
     if (!state().filling)
-        applyTypingFilter(m_ui->bootMsglineEdit, bootMessageCharacters());
+        applyTypingFilter(m_ui.bootMsglineEdit, bootMessageCharacters());
 }

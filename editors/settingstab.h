@@ -3,10 +3,7 @@
 // settings region) and the boot message entry of the boot block at 0x0848.
 
 #include "editors/editortab.h"
-
-namespace Ui {
-class SettingsTab;
-}
+#include "ui_settingstab.h"
 
 class SettingsTab : public EditorTab
 {
@@ -14,7 +11,6 @@ class SettingsTab : public EditorTab
 
 public:
     explicit SettingsTab(QWidget *parent = nullptr);
-    ~SettingsTab() override;
 
     // The boot message's validator and length limit.
     void setUpInputLimits();
@@ -25,12 +21,12 @@ public:
     void storeIntoStore() override;
     // Empties the boot message.
     void clear() override;
-    void retranslate(bool english) override;
+    void retranslate(Language language) override;
 
 private slots:
     // Boot message typing filter.
     void on_bootMsglineEdit_textChanged(const QString &text);
 
 private:
-    Ui::SettingsTab *m_ui;
+    Ui::SettingsTab m_ui;
 };

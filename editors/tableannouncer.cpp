@@ -1,7 +1,7 @@
 #include "editors/tableannouncer.h"
 
-#include "editors/accessiblenames.h"
 #include "editors/numberedtable.h"
+#include "image/fieldlabels.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -59,7 +59,7 @@ QString TableAnnouncer::rowText(int row) const
         // The header row drawn inside the table: its captions.
         QStringList captions;
         for (int column = 1; column < m_table->columnCount(); ++column)
-            captions << nameFromLabel(tableLabelText(m_table, 0, column));
+            captions << FieldLabels::nameFromLabel(tableLabelText(m_table, 0, column));
         return captions.join(QStringLiteral(", "));
     }
     switch (m_kind) {
@@ -72,13 +72,13 @@ QString TableAnnouncer::rowText(int row) const
                               : tr("信道 %1：%2 兆赫，%3").arg(row).arg(frequency, name);
     }
     case Kind::FmRadio: {
-        const QString what = row == 1 ? nameFromLabel(tableLabelText(m_table, 1, 0))
-                                      : tr("收音机信道 %1").arg(row - 1);
+        const QString what = row == 1 ? FieldLabels::nameFromLabel(tableLabelText(m_table, 1, 0))
+                                      : FieldLabels::fmChannel(row - 1);
         const QString frequency = editorText(m_table, row);
         return frequency.isEmpty() ? tr("%1：空").arg(what) : tr("%1：%2 兆赫").arg(what, frequency);
     }
     case Kind::AutoDial: {
-        const QString what = tr("自动拨号存储器 %1").arg(row);
+        const QString what = FieldLabels::autoDialMemory(row);
         const QString digits = editorText(m_table, row);
         return digits.isEmpty() ? tr("%1：空").arg(what) : tr("%1：%2").arg(what, digits);
     }

@@ -23,14 +23,11 @@ QString UserQuestions::askPassword(QWidget *parent, const QString &title, const 
     return QInputDialog::getText(parent, title, label, QLineEdit::Normal, QString());
 }
 
-QString UserQuestions::askCsvFileName(QWidget *parent, bool save, bool english)
+QString UserQuestions::askCsvFileName(QWidget *parent, bool save)
 {
-    if (save) {
-        return QFileDialog::getSaveFileName(parent, english ? QStringLiteral("Export channels") : QStringLiteral("导出信道"),
-                                            QStringLiteral("./channels.csv"), kCsvFilter);
-    }
-    return QFileDialog::getOpenFileName(parent, english ? QStringLiteral("Import channels") : QStringLiteral("导入信道"),
-                                        QString(), kCsvFilter);
+    if (save)
+        return QFileDialog::getSaveFileName(parent, tr("导出信道"), QStringLiteral("./channels.csv"), kCsvFilter);
+    return QFileDialog::getOpenFileName(parent, tr("导入信道"), QString(), kCsvFilter);
 }
 
 void UserQuestions::showImportReport(QWidget *parent, const QString &title, const QString &summary,

@@ -2,6 +2,7 @@
 // The questions the editors and commands put to the user in dialogs: file names, the
 // frequency change password, and the import report. Tests answer them with a subclass.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +10,8 @@ class QWidget;
 
 class UserQuestions
 {
+    Q_DECLARE_TR_FUNCTIONS(UserQuestions)
+
 public:
     virtual ~UserQuestions() = default;
 
@@ -19,7 +22,7 @@ public:
     // A text (the frequency change password); Cancel answers an empty text.
     virtual QString askPassword(QWidget *parent, const QString &title, const QString &label);
     // A CSV file to read (save false) or write (save true); empty when cancelled.
-    virtual QString askCsvFileName(QWidget *parent, bool save, bool english);
+    virtual QString askCsvFileName(QWidget *parent, bool save);
     // Shows the report of a CSV import.
     virtual void showImportReport(QWidget *parent, const QString &title, const QString &summary,
                                   const QStringList &lines);

@@ -24,27 +24,24 @@ CsvCommands::CsvCommands(EditorTabs &editors, UserQuestions &questions, QObject 
 
 void CsvCommands::exportChannels()
 {
-    const bool english = m_editors.state().isEnglish();
     // A value typed but not yet finished is exported as shown.
     m_editors.commitPendingEntry();
-    const QString fileName = m_questions.askCsvFileName(m_editors.window(), true, english);
+    const QString fileName = m_questions.askCsvFileName(m_editors.window(), true);
     if (fileName.isEmpty())
         return;
     int count = 0;
     const FileWriteResult result = exportChannelsToFile(fileName, m_editors.store(), &count);
     const QString name = QFileInfo(fileName).fileName();
     if (!result.ok) {
-        QMessageBox::critical(m_editors.window(), english ? QStringLiteral("Export channels") : QStringLiteral("导出信道"),
-                              english ? QStringLiteral("Cannot write the file \"%1\": %2").arg(name, result.error)
-                                      : QStringLiteral("无法写入文件“%1”：%2")
-                                            .arg(name, fileProblemReason(fileName, result.error, true)));
+        const QString reason = fileProblemReason(fileName, result.error, m_editors.state().language);
+        QMessageBox::critical(m_editors.window(), tr("导出信道"), tr("无法写入文件“%1”：%2").arg(name, reason));
     }
 }
 
 void CsvCommands::importChannels()
 {
     m_editors.commitPendingEntry();
-    const QString fileName = m_questions.askCsvFileName(m_editors.window(), false, m_editors.state().isEnglish());
+    const QString fileName = m_questions.askCsvFileName(m_editors.window(), false);
     if (fileName.isEmpty())
         return;
     importChannelsFile(fileName);
@@ -52,8 +49,7 @@ void CsvCommands::importChannels()
 
 void CsvCommands::importChannelsFile(const QString &fileName)
 {
-    const bool english = m_editors.state().isEnglish();
-    const QString title = english ? QStringLiteral("Import channels") : QStringLiteral("导入信道");
+    const QString title = tr("导入信道");
 
     // Frequencies are checked against the bands the channel tab works with.
     const BandLimits bands = m_editors.channels().bandLimits();
@@ -68,17 +64,12 @@ void CsvCommands::importChannelsFile(const QString &fileName)
     const QString name = QFileInfo(fileName).fileName();
     if (!report.readError.isEmpty()) {
         // A file that cannot be read: its reason in the interface language, no details.
-        const QString reason = fileProblemReason(fileName, report.readError, !english);
-        m_questions.showImportReport(m_editors.window(), title,
-                         (english ? QStringLiteral("Cannot read the file \"%1\": %2")
-                                  : QStringLiteral("无法读取文件“%1”：%2")).arg(name, reason),
-                         QStringList());
+        const QString reason = fileProblemReason(fileName, report.readError, m_editors.state().language);
+        m_questions.showImportReport(m_editors.window(), title, tr("无法读取文件“%1”：%2").arg(name, reason),
+                                     QStringList());
         return;
     }
     const QString summary = report.ok ? report.summary()
-                                      : (english ? QStringLiteral("Nothing was imported from \"%1\".")
-                                                 : QStringLiteral("未从“%1”导入任何信道。"))
-                                                .arg(name)
-                                            + QLatin1Char('\n') + report.error;
+                                      : tr("未从“%1”导入任何信道。").arg(name) + QLatin1Char('\n') + report.error;
     m_questions.showImportReport(m_editors.window(), title, summary, report.lines());
 }

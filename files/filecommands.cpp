@@ -47,11 +47,9 @@ FileCommands::FileCommands(EditorTabs &editors, UserQuestions &questions, QObjec
 {
 }
 
-void FileCommands::reportFileProblem(bool critical, const QString &chineseText, const QString &englishText)
+void FileCommands::reportFileProblem(bool critical, const QString &text)
 {
-    const bool english = m_editors.state().isEnglish();
-    const QString title = english ? QStringLiteral("Image file") : QStringLiteral("镜像文件");
-    const QString text = english ? englishText : chineseText;
+    const QString title = tr("镜像文件");
     if (critical)
         QMessageBox::critical(m_editors.window(), title, text);
     else
@@ -76,8 +74,7 @@ void FileCommands::newImage()
     ImageList lines;
     if (!readImageSection(defaultImageFileName(), lines) || !holdsImageLine(lines)) {
         const QString name = shownName(defaultImageFileName());
-        reportFileProblem(false, QStringLiteral("无法读取默认镜像文件“%1”，数据未改变。").arg(name),
-                          QStringLiteral("Cannot read the default image file \"%1\"; nothing was changed.").arg(name));
+        reportFileProblem(false, tr("无法读取默认镜像文件“%1”，数据未改变。").arg(name));
         return;
     }
 
@@ -103,13 +100,11 @@ void FileCommands::openImageFile(const QString &fileName)
     ImageList lines;
     const QString name = shownName(fileName);
     if (!readImageSection(fileName, lines)) {
-        reportFileProblem(false, QStringLiteral("无法读取文件“%1”，数据未改变。").arg(name),
-                          QStringLiteral("Cannot read the file \"%1\"; nothing was changed.").arg(name));
+        reportFileProblem(false, tr("无法读取文件“%1”，数据未改变。").arg(name));
         return;
     }
     if (!holdsImageLine(lines)) {
-        reportFileProblem(false, QStringLiteral("文件“%1”中没有有效的镜像数据，数据未改变。").arg(name),
-                          QStringLiteral("The file \"%1\" holds no valid image line; nothing was changed.").arg(name));
+        reportFileProblem(false, tr("文件“%1”中没有有效的镜像数据，数据未改变。").arg(name));
         return;
     }
 
@@ -137,8 +132,8 @@ void FileCommands::saveImageAs()
     const FileWriteResult result = writeImageFile(fileName, rebuilt);
     if (!result.ok) {
         const QString name = shownName(fileName);
-        reportFileProblem(true, QStringLiteral("无法写入文件“%1”：%2").arg(name, fileProblemReason(fileName, result.error, true)),
-                          QStringLiteral("Cannot write the file \"%1\": %2").arg(name, result.error));
+        const QString reason = fileProblemReason(fileName, result.error, m_editors.state().language);
+        reportFileProblem(true, tr("无法写入文件“%1”：%2").arg(name, reason));
         return;
     }
     m_editors.window()->setWindowFilePath(fileName); // the file the printed header names

@@ -34,8 +34,8 @@ signals:
 private:
     // Decodes the lines into the store and fills every editor from it.
     void loadIntoEditors(const QList<QString> &lines);
-    // Shows a warning or error box about a file, in the interface language.
-    void reportFileProblem(bool critical, const QString &chineseText, const QString &englishText);
+    // Shows a warning or error box about a file.
+    void reportFileProblem(bool critical, const QString &text);
 
     EditorTabs &m_editors;
     UserQuestions &m_questions;

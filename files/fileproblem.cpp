@@ -40,16 +40,18 @@ FileProblem fileProblemOf(const QString &fileName, const QString &systemText)
     return FileProblem::Other;
 }
 
-QString fileProblemReason(const QString &fileName, const QString &systemText, bool chinese)
+QString fileProblemReason(const QString &fileName, const QString &systemText, Language language)
 {
-    if (!chinese)
+    // English keeps the system's own words, which name the cause more exactly than a translation.
+    if (language == Language::English)
         return systemText;
+    const auto said = [](const char *source) { return QCoreApplication::translate("FileProblem", source); };
     switch (fileProblemOf(fileName, systemText)) {
-    case FileProblem::PermissionDenied: return QStringLiteral("没有访问权限");
-    case FileProblem::ReadOnly: return QStringLiteral("磁盘或文件夹是只读的");
-    case FileProblem::DiskFull: return QStringLiteral("磁盘空间已满");
-    case FileProblem::NotFound: return QStringLiteral("找不到该文件或文件夹");
-    case FileProblem::IsFolder: return QStringLiteral("这是一个文件夹，不是文件");
+    case FileProblem::PermissionDenied: return said(QT_TRANSLATE_NOOP("FileProblem", "没有访问权限"));
+    case FileProblem::ReadOnly: return said(QT_TRANSLATE_NOOP("FileProblem", "磁盘或文件夹是只读的"));
+    case FileProblem::DiskFull: return said(QT_TRANSLATE_NOOP("FileProblem", "磁盘空间已满"));
+    case FileProblem::NotFound: return said(QT_TRANSLATE_NOOP("FileProblem", "找不到该文件或文件夹"));
+    case FileProblem::IsFolder: return said(QT_TRANSLATE_NOOP("FileProblem", "这是一个文件夹，不是文件"));
     case FileProblem::Other: break;
     }
     return systemText;

@@ -2,6 +2,8 @@
 // Why a file could not be read or written, in words for a message: the common causes in
 // the interface language, any other cause in the system's own words.
 
+#include "image/interfacelanguage.h"
+
 #include <QString>
 
 enum class FileProblem {
@@ -18,4 +20,4 @@ FileProblem fileProblemOf(const QString &fileName, const QString &systemText);
 
 // The reason to show after "cannot write/read the file …:". In Chinese the common causes are
 // said in Chinese and only other causes keep the system text; in English the system text stays.
-QString fileProblemReason(const QString &fileName, const QString &systemText, bool chinese);
+QString fileProblemReason(const QString &fileName, const QString &systemText, Language language);

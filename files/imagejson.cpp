@@ -2,7 +2,8 @@
 
 #include "image/channelrecord.h"
 #include "image/regionvalues.h"
-#include "image/settingnames.h"
+#include "image/settingstable.h"
+#include "image/valuewords.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -40,8 +41,15 @@ QString stringArray(const QStringList &items)
     return QLatin1Char('[') + quoted.join(QStringLiteral(", ")) + QLatin1Char(']');
 }
 
+// A value's English word as a JSON string.
+QString wordJson(ValueWords::List list, int index)
+{
+    return str(ValueWords::wordInEnglish(list, index));
+}
+
 QString channelJson(const ChannelRecord &c)
 {
+    using ValueWords::List;
     return inlineObject({
         pair(QStringLiteral("number"), QString::number(c.number)),
         pair(QStringLiteral("name"), str(c.name)),
@@ -49,11 +57,11 @@ QString channelJson(const ChannelRecord &c)
         pair(QStringLiteral("txFrequency"), str(c.txFrequency)),
         pair(QStringLiteral("rxTone"), str(c.rxTone)),
         pair(QStringLiteral("txTone"), str(c.txTone)),
-        pair(QStringLiteral("offsetDirection"), QString::number(c.offsetDirection)),
-        pair(QStringLiteral("pttIdMode"), QString::number(c.pttIdMode)),
+        pair(QStringLiteral("offsetDirection"), wordJson(List::OffsetDirection, c.offsetDirection)),
+        pair(QStringLiteral("pttIdMode"), wordJson(List::PttId, c.pttIdMode)),
         pair(QStringLiteral("busyLockout"), boolean(c.busyLockout)),
         pair(QStringLiteral("dtmfSignalling"), boolean(c.dtmfSignalling)),
-        pair(QStringLiteral("power"), QString::number(c.power)),
+        pair(QStringLiteral("power"), wordJson(List::Power, c.power)),
         pair(QStringLiteral("narrow"), boolean(c.narrow)),
         pair(QStringLiteral("scan"), boolean(c.scan)),
     });
@@ -65,8 +73,8 @@ QString settingsJson(const FieldValueStore &store)
     for (int i = 0; i < Settings::Count; ++i) {
         const QString value = store.value(Slots::setting(2000 + i));
         const QString json = i == Settings::RadioBanIndex ? boolean(Settings::radioBanChecked(value))
-                                                          : QString::number(Settings::comboIndex(i, value));
-        lines << QStringLiteral("    ") + pair(Settings::widgetName(i), json);
+                                                          : str(Settings::valueTextInEnglish(i, value));
+        lines << QStringLiteral("    ") + pair(QLatin1String(Settings::setting(i).key), json);
     }
     return QStringLiteral("{\n") + lines.join(QStringLiteral(",\n")) + QStringLiteral("\n  }");
 }
@@ -103,7 +111,7 @@ QString dtmfJson(const FieldValueStore &store)
         pair(QStringLiteral("idCode"), str(heldIdCodeText(slot(7012)))),
         pair(QStringLiteral("stunCode"), str(heldCountedText(slot(7010)))),
         pair(QStringLiteral("killCode"), str(heldCountedText(slot(7011)))),
-        pair(QStringLiteral("groupCall"), QString::number(groupCallToIndex(slot(7013)))),
+        pair(QStringLiteral("groupCall"), wordJson(ValueWords::List::GroupCall, groupCallToIndex(slot(7013)))),
         pair(QStringLiteral("autoDial"), stringArray(autoDial)),
     });
 }

@@ -4,7 +4,7 @@
 #include "image/fieldcodec.h"
 #include "image/imagecodec.h"
 #include "image/regionvalues.h"
-#include "image/settingnames.h"
+#include "image/settingstable.h"
 
 namespace {
 void normaliseChannels(FieldValueStore &store)

@@ -3,8 +3,6 @@
 #include "image/fieldvaluestore.h"
 #include "image/imagecodec.h"
 
-#include <QRegularExpression>
-
 QList<FieldDifference> compareRadioWithImage(const ImageList &radioLines, const ImageList &expectedLines)
 {
     FieldValueStore radio;
@@ -14,27 +12,12 @@ QList<FieldDifference> compareRadioWithImage(const ImageList &radioLines, const 
     return compareStores(radio, expected);
 }
 
-namespace {
-// "channel 12" and the rest, or the first word and the rest.
-QStringList splitName(const QString &name)
-{
-    static const QRegularExpression channel(QStringLiteral("^(channel \\d+) ?(.*)$"));
-    const QRegularExpressionMatch m = channel.match(name);
-    if (m.hasMatch())
-        return {m.captured(1), m.captured(2)};
-    const int space = name.indexOf(QLatin1Char(' '));
-    if (space < 0)
-        return {name, QString()};
-    return {name.left(space), name.mid(space + 1)};
-}
-} // namespace
-
 QString differencePlace(const FieldDifference &difference)
 {
-    return splitName(difference.field).value(0);
+    return difference.place;
 }
 
 QString differenceField(const FieldDifference &difference)
 {
-    return splitName(difference.field).value(1);
+    return difference.field;
 }

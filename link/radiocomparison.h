@@ -12,8 +12,8 @@
 // the image a write would send (rebuilt from the template), named as kq83-cli verify names it.
 QList<FieldDifference> compareRadioWithImage(const ImageList &radioLines, const ImageList &expectedLines);
 
-// Where a difference lies: "channel 5", "setting", "fm", "dtmf", "band", "bootMessage", "field".
+// Where a difference lies: "Channel 5", "VHF Light", "FM channel 3", "Band A".
 QString differencePlace(const FieldDifference &difference);
 
-// The field within that place: "rxFrequency", "emiLigcomboBox", "channel 4"; empty for a whole channel.
+// The field within that place: "RX Freq", "start"; empty for a whole channel or a setting.
 QString differenceField(const FieldDifference &difference);

@@ -1,9 +1,11 @@
 #include "print/reportcontent.h"
 
 #include "image/channelrecord.h"
+#include "image/fieldlabels.h"
 #include "image/regionvalues.h"
-#include "image/settingnames.h"
-#include "print/reporttexts.h"
+#include "image/settingstable.h"
+#include "image/tableheaders.h"
+#include "image/valuewords.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -14,7 +16,8 @@ class PrintReport
     Q_DECLARE_TR_FUNCTIONS(PrintReport)
 };
 
-using ReportTexts::form;
+using FieldLabels::Label;
+using ValueWords::List;
 
 QString esc(const QString &text)
 {
@@ -29,11 +32,6 @@ QString cells(const QStringList &texts, const char *tag = "td")
     return row + QStringLiteral("</tr>");
 }
 
-QString yesNo(bool on)
-{
-    return on ? PrintReport::tr("是") : PrintReport::tr("否");
-}
-
 // A two-column table of label and value rows.
 QString table(const QString &rows)
 {
@@ -41,32 +39,10 @@ QString table(const QString &rows)
         .arg(rows);
 }
 
-// The setting index (id - 2000) edited by a widget; -1 when none.
-int settingIndex(const char *widget)
+// A function setting's value as the window shows it.
+QString settingText(const FieldValueStore &store, int i)
 {
-    for (int i = 0; i < Settings::Count; ++i) {
-        if (Settings::widgetName(i) == QLatin1String(widget))
-            return i;
-    }
-    return -1;
-}
-
-// A function setting's value as the form shows it.
-QString settingText(const FieldValueStore &store, const char *widget)
-{
-    if (qstrcmp(widget, "bootMsglineEdit") == 0)
-        return BootBandValues::decodeBootMessage(store.value(Slots::bootBand(3000)));
-    const int i = settingIndex(widget);
-    if (i < 0)
-        return QString();
-    const QString value = store.value(Slots::setting(2000 + i));
-    if (i == Settings::RadioBanIndex)
-        return yesNo(Settings::radioBanChecked(value));
-    const QStringList options = ReportTexts::optionSources(widget);
-    const int index = Settings::comboIndex(i, value);
-    if (index < 0 || index >= options.size())
-        return PrintReport::tr("存储值 %1（无此选项）").arg(value);
-    return form(options.at(index).toUtf8().constData());
+    return Settings::valueText(i, store.value(Slots::setting(2000 + i)));
 }
 
 QString heading(const QString &text)
@@ -81,13 +57,12 @@ QString bandsText(const FieldValueStore &store)
         return t.isEmpty() ? QStringLiteral("?") : t;
     };
     return QStringLiteral("<p>%1: %2 %3–%4, %5 %6–%7</p>")
-        .arg(esc(form("频段范围[MHZ]")), esc(form("Band A")), band(3001), band(3002), esc(form("Band B")), band(3003),
-             band(3004));
+        .arg(esc(FieldLabels::text(Label::BandRange)), esc(FieldLabels::text(Label::BandA)), band(3001), band(3002),
+             esc(FieldLabels::text(Label::BandB)), band(3003), band(3004));
 }
 
 QString channelSection(const FieldValueStore &store)
 {
-    const QStringList powers{form("低功率"), form("中功率"), form("高功率")};
     QString rows;
     int used = 0;
     for (int n = 1; n <= 128; ++n) {
@@ -95,14 +70,13 @@ QString channelSection(const FieldValueStore &store)
         if (c.isEmpty())
             continue;
         ++used;
-        const QString offset = c.offsetDirection == 3 ? PrintReport::tr("分开")
+        const QString offset = c.offsetDirection == 3 ? ValueWords::word(List::OffsetDirection, 3)
                                                       : offsetText(c.offsetDirection, c.rxFrequency, c.txFrequency);
         rows += cells({QString::number(n), c.name, c.rxFrequency, c.txFrequency, offset, c.rxTone, c.txTone,
-                       c.power >= 0 && c.power < powers.size() ? powers.at(c.power) : QString::number(c.power),
-                       c.narrow ? PrintReport::tr("窄带") : PrintReport::tr("宽带"), yesNo(c.scan),
-                       yesNo(c.busyLockout)});
+                       ValueWords::word(List::Power, c.power), ValueWords::bandwidth(c.narrow),
+                       ValueWords::yesNo(c.scan), ValueWords::yesNo(c.busyLockout)});
     }
-    QString html = heading(form("信 道 信 息"));
+    QString html = heading(PrintReport::tr("信 道 信 息"));
     html += QStringLiteral("<p>%1</p>").arg(esc(PrintReport::tr("已用信道：%1 个，共 128 个").arg(used)));
     if (used == 0)
         return html;
@@ -119,45 +93,54 @@ QString channelSection(const FieldValueStore &store)
 QString settingsSection(const FieldValueStore &store)
 {
     QString rows;
-    for (const ReportTexts::SettingGroup &group : ReportTexts::settingGroups()) {
-        rows += QStringLiteral("<tr><td colspan=\"2\" bgcolor=\"#e8e8e8\"><b>%1</b></td></tr>").arg(esc(form(group.title)));
-        for (const ReportTexts::SettingRow &row : group.rows)
-            rows += cells({form(row.label).trimmed(), settingText(store, row.widget)});
+    // Group by group, row by row, as the function settings tab shows them.
+    for (const Settings::Group &group : Settings::tabGroups()) {
+        rows += QStringLiteral("<tr><td colspan=\"2\" bgcolor=\"#e8e8e8\"><b>%1</b></td></tr>")
+                    .arg(esc(Settings::groupTitle(group)));
+        for (const char *key : group.keys) {
+            const int i = Settings::indexOfKey(QLatin1String(key));
+            if (i >= 0)
+                rows += cells({Settings::name(i), settingText(store, i)});
+            else
+                rows += cells({FieldLabels::name(Label::BootMessage),
+                               BootBandValues::decodeBootMessage(store.value(Slots::bootBand(3000)))});
+        }
     }
-    return heading(form("整 机 设 置")) + table(rows);
+    return heading(PrintReport::tr("整 机 设 置")) + table(rows);
 }
 
 QString dtmfSection(const FieldValueStore &store)
 {
     using namespace DtmfValues;
     auto slot = [&](int id) { return store.value(Slots::dtmf(id)); };
-    const QStringList groups{form("关"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
-                             QStringLiteral("D"), QStringLiteral("*"), QStringLiteral("#")};
-    const int group = groupCallToIndex(slot(7013));
+    const int sideTone = Settings::indexOfKey(QStringLiteral("dtmf_side_tone"));
     QString rows;
-    rows += cells({form("PPT ID发射开始ID码"), packedToText(slot(7000))});
-    rows += cells({form("PPT ID发射结束ID码"), packedToText(slot(7001))});
-    rows += cells({form("DTMF侧音使能"), settingText(store, "DTMFtoneEnablcomboBox")});
-    rows += cells({form("ID  码").simplified(), idCodeToText(slot(7012))});
-    rows += cells({form("遥晕码"), countedToText(slot(7010))});
-    rows += cells({form("遥毙码"), countedToText(slot(7011))});
-    rows += cells({form("组呼码           ").trimmed(),
-                   group >= 0 && group < groups.size() ? groups.at(group) : QStringLiteral("?")});
+    rows += cells({FieldLabels::name(Label::PttIdStart), packedToText(slot(7000))});
+    rows += cells({FieldLabels::name(Label::PttIdEnd), packedToText(slot(7001))});
+    rows += cells({Settings::name(sideTone), settingText(store, sideTone)});
+    rows += cells({FieldLabels::name(Label::IdCode), idCodeToText(slot(7012))});
+    rows += cells({FieldLabels::name(Label::StunCode), countedToText(slot(7010))});
+    rows += cells({FieldLabels::name(Label::KillCode), countedToText(slot(7011))});
+    rows += cells(
+        {FieldLabels::name(Label::GroupCall), ValueWords::word(List::GroupCall, groupCallToIndex(slot(7013)))});
     rows += QStringLiteral("<tr><td colspan=\"2\" bgcolor=\"#e8e8e8\"><b>%1</b></td></tr>")
-                .arg(esc(form("自动拨号存储器(0-9/A-D/*/#)")));
+                .arg(esc(FieldLabels::text(Label::AutoDial)));
     for (int m = 1; m <= 8; ++m)
         rows += cells({QString::number(m), packedToText(slot(7001 + m))});
-    return heading(form("DTMF设 置")) + table(rows);
+    return heading(PrintReport::tr("DTMF设 置")) + table(rows);
 }
 
 QString fmSection(const FieldValueStore &store)
 {
+    // The FM table's header cells, in the language the report's other texts are in.
+    const auto header = [](TableHeaders::Cell cell) { return TableHeaders::text(cell, translatedLanguage()); };
+    const int workMode = Settings::indexOfKey(QStringLiteral("fm_work_mode"));
     QString rows;
-    rows += cells({form("工作模式"), settingText(store, "workModcomboBox")});
-    rows += cells({form("收音时禁用接收器"), settingText(store, "raidoBanRcvcheckBox")});
-    rows += cells({form("全频频率"), FmValues::slotToText(store.value(Slots::fm(25)))});
+    rows += cells({Settings::name(workMode), settingText(store, workMode)});
+    rows += cells({Settings::name(Settings::RadioBanIndex), settingText(store, Settings::RadioBanIndex)});
+    rows += cells({header(TableHeaders::FmFreeTuning), FmValues::slotToText(store.value(Slots::fm(25)))});
     rows += QStringLiteral("<tr><td bgcolor=\"#e8e8e8\"><b>%1</b></td><td bgcolor=\"#e8e8e8\"><b>%2</b></td></tr>")
-                .arg(esc(form("收音机信道")), esc(form("频率[MHZ]")));
+                .arg(esc(header(TableHeaders::FmChannel)), esc(header(TableHeaders::FmFrequency)));
     int used = 0;
     for (int j = 0; j < 25; ++j) {
         const QString text = FmValues::slotToText(store.value(Slots::fm(j)));
@@ -168,7 +151,7 @@ QString fmSection(const FieldValueStore &store)
     }
     if (used == 0)
         rows += cells({PrintReport::tr("无"), QString()});
-    return heading(form("收音机设置")) + table(rows);
+    return heading(PrintReport::tr("收音机设置")) + table(rows);
 }
 } // namespace
 

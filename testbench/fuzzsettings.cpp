@@ -12,8 +12,8 @@ void fuzzSettingsFile(const uint8_t *data, size_t size)
     const QString fileName = writeScratchFile("SYS_CONFIG.ini", data, size);
     AppSettings settings;
     KQ83_FUZZ_CHECK(loadSettingsFile(fileName, settings), "an existing settings file cannot be read");
-    const QChar language = resolveStartLanguage(settings.language, QLocale::c());
-    KQ83_FUZZ_CHECK(language == QLatin1Char('C') || language == QLatin1Char('E'), "no language chosen");
+    const Language language = resolveStartLanguage(settings.language, QLocale::c());
+    KQ83_FUZZ_CHECK(language == Language::Chinese || language == Language::English, "no language chosen");
 
     // 2. What the program writes at the end reads back as the same settings; the first-run
     //    letter is written as the language it resolved to.
@@ -22,7 +22,7 @@ void fuzzSettingsFile(const uint8_t *data, size_t size)
     applySettingsLines(splitSettingsText(written), reread);
     KQ83_FUZZ_CHECK(reread.password == settings.password, "the password changed on a round trip");
     KQ83_FUZZ_CHECK(reread.port == settings.port, "the port changed on a round trip");
-    const bool english = settings.language.toUpper() == QLatin1Char('E');
-    KQ83_FUZZ_CHECK(reread.language == QLatin1Char(english ? 'e' : 'c'), "the language changed on a round trip");
+    const Language writtenAs = settings.language == Language::English ? Language::English : Language::Chinese;
+    KQ83_FUZZ_CHECK(reread.language == writtenAs, "the language changed on a round trip");
     KQ83_FUZZ_CHECK(formatSettings(reread) == written, "a second write differs from the first");
 }

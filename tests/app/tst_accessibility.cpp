@@ -22,6 +22,7 @@
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QElapsedTimer>
 #include <QtTest>
 #include <memory>
 
@@ -392,16 +393,23 @@ private slots:
         auto *name = find<QLineEdit>(*window, "chNamelineEdit");
         name->setFocus();
         // While the box is up it holds the focus; Ok closes it.
+        // The timer polls without waiting inside its slot: a nested wait would let the next
+        // tick run the slot again while the first is still inside it.
         bool boxHadFocus = false;
+        QElapsedTimer waited;
+        waited.start();
         QTimer answer;
         answer.setInterval(10);
-        connect(&answer, &QTimer::timeout, [&boxHadFocus, &answer] {
+        connect(&answer, &QTimer::timeout, [&boxHadFocus, &answer, &waited] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !QTest::qWaitForWindowActive(box))
+            if (!box)
                 return;
+            const bool active = box->isActiveWindow();
+            if (!active && waited.elapsed() < 20000)
+                return; // not yet activated: look again at the next tick
             answer.stop();
             QWidget *focus = QApplication::focusWidget();
-            boxHadFocus = focus && focus->window() == box;
+            boxHadFocus = active && focus && focus->window() == box;
             box->accept();
         });
         answer.start();

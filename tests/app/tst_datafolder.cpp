@@ -105,7 +105,7 @@ private slots:
         // the missing-file message (the file opens).
         AppSettings settings;
         QVERIFY(loadSettingsFile(userFile("SYS_CONFIG.ini"), settings));
-        QCOMPARE(settings.language, QLatin1Char('s'));
+        QCOMPARE(settings.language, Language::FollowSystem);
         QCOMPARE(settings.password, QStringLiteral("480317"));
         QCOMPARE(settings.port, quint16(1));
     }

@@ -3,6 +3,7 @@
 #include "editors/numberedtable.h"
 
 #include "guitestsupport.h"
+#include "languageletters.h"
 
 #include <QAction>
 #include <QTabWidget>
@@ -39,7 +40,7 @@ private slots:
         ModalAnswerer answerer;
         MainWindow window;
         QVERIFY(answerer.titles.isEmpty());
-        QCOMPARE(QString(window.languageLetter()), language);
+        QCOMPARE(languageLetter(window.language()), language);
         const bool chinese = language == QLatin1String("c");
         QCOMPARE(window.findChild<QTabWidget *>(QStringLiteral("tabWidget"))->tabText(1),
                  chinese ? QStringLiteral("信 道 信 息") : QStringLiteral("Channel Information"));

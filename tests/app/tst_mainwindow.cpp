@@ -6,6 +6,7 @@
 #include "image/fieldvaluestore.h"
 
 #include "guitestsupport.h"
+#include "languageletters.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -163,7 +164,7 @@ private slots:
         QVERIFY(!window.isVisible());
 
         // Defaults: Chinese, password 480317, port 1.
-        QCOMPARE(window.languageLetter(), QChar('c'));
+        QCOMPARE(window.language(), Language::Chinese);
         QCOMPARE(window.password(), QStringLiteral("480317"));
         QCOMPARE(int(window.portNumber()), 1);
         QCOMPARE(window.windowTitle(), QStringLiteral("KQ83_V1.01"));
@@ -239,7 +240,7 @@ private slots:
         ModalAnswerer answerer;
         MainWindow window;
         QVERIFY(answerer.titles.isEmpty());
-        QCOMPARE(QString(window.languageLetter()), language);
+        QCOMPARE(languageLetter(window.language()), language);
         QCOMPARE(window.password(), password);
         QCOMPARE(int(window.portNumber()), port);
 
@@ -271,7 +272,7 @@ private slots:
         ModalAnswerer answerer;
         MainWindow window;
         QCOMPARE(answerer.titles.size(), 1);
-        QCOMPARE(window.languageLetter(), QChar('c'));
+        QCOMPARE(window.language(), Language::Chinese);
         // Closing says once, in Chinese, which file could not be saved and why.
         closeWindow(window);
         find<QAction>(window, "action_Q")->trigger();
@@ -598,10 +599,10 @@ private slots:
         WorkFolder folder;
         folder.writeSettings(kChineseSettings);
         MainWindow window;
-        QCOMPARE(window.languageLetter(), QChar('c'));
+        QCOMPARE(window.language(), Language::Chinese);
 
         find<QAction>(window, "action_E")->trigger();
-        QCOMPARE(window.languageLetter(), QChar('e'));
+        QCOMPARE(window.language(), Language::English);
         QCOMPARE(window.windowTitle(), QStringLiteral("KQ83_V1.01"));
         QCOMPARE(cell(window, "chMsgtableWidget", 0, 1), QStringLiteral("RecFreq[MHZ]"));
         QCOMPARE(cell(window, "chMsgtableWidget", 0, 2), QStringLiteral("ChannelName"));
@@ -627,7 +628,7 @@ private slots:
         QCOMPARE(QCoreApplication::translate("MainWindow", "输入信息"), QStringLiteral("Input information"));
 
         find<QAction>(window, "action_C")->trigger();
-        QCOMPARE(window.languageLetter(), QChar('c'));
+        QCOMPARE(window.language(), Language::Chinese);
         QCOMPARE(window.windowTitle(), QStringLiteral("KQ83_V1.01"));
         QCOMPARE(cell(window, "chMsgtableWidget", 0, 1), QStringLiteral("接收频率[MHZ]"));
         QCOMPARE(cell(window, "radiotableWidget", 1, 0), QStringLiteral("全频频率"));
@@ -762,7 +763,7 @@ private slots:
         folder.writeSettings(kChineseSettings);
         MainWindow window;
         find<QAction>(window, "action_E")->trigger();
-        QCOMPARE(window.languageLetter(), QChar('e'));
+        QCOMPARE(window.language(), Language::English);
         QCOMPARE(window.windowTitle(), QStringLiteral("KQ83_V1.01"));
         QCOMPARE(cell(window, "chMsgtableWidget", 0, 1), QStringLiteral("RecFreq[MHZ]"));
         QCOMPARE(find<QTabWidget>(window, "tabWidget")->tabText(1), QStringLiteral("信 道 信 息"));

@@ -83,19 +83,19 @@ private slots:
         QCOMPARE(window->findChild<QAction *>(QStringLiteral("action_E"))->text(), QStringLiteral("&English"));
         window->close();
         clearPendingQuit();
-        setQtDialogsChinese(false);
+        setQtDialogsLanguage(Language::English);
     }
 
     void missingCatalogueKeepsEnglish()
     {
         QTemporaryDir empty;
-        QVERIFY(!setQtDialogsChinese(true, empty.path()));
+        QVERIFY(!setQtDialogsLanguage(Language::Chinese, empty.path()));
         QVERIFY(!qtDialogsChinese());
         QCOMPARE(cancelText(), QStringLiteral("Cancel"));
         // After a failed attempt the real catalogue still installs.
-        QVERIFY(setQtDialogsChinese(true));
+        QVERIFY(setQtDialogsLanguage(Language::Chinese));
         QCOMPARE(cancelText(), QStringLiteral("取消"));
-        QVERIFY(setQtDialogsChinese(false));
+        QVERIFY(setQtDialogsLanguage(Language::English));
         QCOMPARE(cancelText(), QStringLiteral("Cancel"));
     }
 };

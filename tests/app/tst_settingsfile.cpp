@@ -2,6 +2,7 @@
 #include "app/language.h"
 #include "app/settingsfile.h"
 
+#include "languageletters.h"
 #include "permissionbits.h"
 
 #include <QCoreApplication>
@@ -64,7 +65,7 @@ private slots:
 
         AppSettings settings;
         applySettingsLines(lines, settings);
-        QCOMPARE(QString(settings.language), language);
+        QCOMPARE(languageLetter(settings.language), language);
         QCOMPARE(settings.password, password);
         QCOMPARE(int(settings.port), port);
     }
@@ -116,7 +117,7 @@ private slots:
         QFETCH(int, port);
         QFETCH(QByteArray, bytes);
         AppSettings settings;
-        settings.language = language.at(0);
+        settings.language = languageOf(language);
         settings.password = password;
         settings.port = quint16(port);
         QCOMPARE(formatSettings(settings), bytes);
@@ -127,14 +128,14 @@ private slots:
         // What one run writes, the next run reads back unchanged.
         const QString path = m_dir.filePath(QStringLiteral("roundtrip.ini"));
         AppSettings written;
-        written.language = QLatin1Char('e');
+        written.language = Language::English;
         written.password = QStringLiteral("密码 7");
         written.port = 12;
         QVERIFY(saveSettingsFile(path, written));
 
         AppSettings read;
         QVERIFY(loadSettingsFile(path, read));
-        QCOMPARE(read.language, QChar('e'));
+        QCOMPARE(read.language, Language::English);
         QCOMPARE(read.password, written.password);
         QCOMPARE(int(read.port), 12);
     }
@@ -166,7 +167,7 @@ private slots:
             old.write(QByteArray(500, 'x'));
         }
         AppSettings settings;
-        settings.language = QLatin1Char('e');
+        settings.language = Language::English;
         settings.port = 4;
         const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
         bool saved = false;
@@ -211,11 +212,11 @@ private slots:
     void loadMissingFile()
     {
         AppSettings settings;
-        settings.language = QLatin1Char('e');
+        settings.language = Language::English;
         settings.password = QStringLiteral("keep");
         settings.port = 3;
         QVERIFY(!loadSettingsFile(m_dir.filePath(QStringLiteral("nothing.ini")), settings));
-        QCOMPARE(settings.language, QChar('e'));
+        QCOMPARE(settings.language, Language::English);
         QCOMPARE(settings.password, QStringLiteral("keep"));
         QCOMPARE(int(settings.port), 3);
     }
@@ -237,7 +238,7 @@ private slots:
 
         AppSettings settings;
         QVERIFY(loadSettingsFile(path, settings));
-        QCOMPARE(settings.language, QChar('s'));
+        QCOMPARE(settings.language, Language::FollowSystem);
 
         QVERIFY(saveSettingsFile(path, settings));
         QCOMPARE(runScript(), 0);
@@ -286,7 +287,7 @@ private slots:
         QFETCH(QString, letter);
         QFETCH(QString, system);
         QFETCH(QString, resolved);
-        QCOMPARE(QString(resolveStartLanguage(letter.at(0), QLocale(system))), resolved);
+        QCOMPARE(languageLetter(resolveStartLanguage(languageOf(letter), QLocale(system))).toUpper(), resolved);
     }
 
     void englishTranslation()

@@ -13,7 +13,7 @@
 #include "image/channelrecord.h"
 #include "image/charactersets.h"
 #include "image/fieldvaluestore.h"
-#include "image/settingnames.h"
+#include "image/settingstable.h"
 
 #include <QCheckBox>
 #include <QComboBox>

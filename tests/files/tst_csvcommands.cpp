@@ -22,7 +22,7 @@ public:
     QStringList reportLines;
     int reports = 0;
 
-    QString askCsvFileName(QWidget *, bool, bool) override { return fileName; }
+    QString askCsvFileName(QWidget *, bool) override { return fileName; }
     void showImportReport(QWidget *, const QString &, const QString &summary, const QStringList &lines) override
     {
         ++reports;

@@ -120,9 +120,9 @@ private slots:
         QFETCH(QString, system);
         QFETCH(QString, chinese);
         const QString path = m_dir.filePath(file.isEmpty() ? QStringLiteral("none.ini") : file);
-        QCOMPARE(fileProblemReason(path, system, true), chinese);
+        QCOMPARE(fileProblemReason(path, system, Language::Chinese), chinese);
         // English messages keep the system's own words.
-        QCOMPARE(fileProblemReason(path, system, false), system);
+        QCOMPARE(fileProblemReason(path, system, Language::English), system);
     }
 
     // Qt gives some system texts in the words of its installed catalogue: with the Chinese

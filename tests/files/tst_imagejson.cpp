@@ -37,15 +37,15 @@ class TestImageJson : public QObject
     static QJsonObject settings(const QJsonObject &changes = {})
     {
         QJsonObject s = parse(R"({
-            "emiLigcomboBox": 1, "recLigcomboBox": 2, "waitLigcomboBox": 3, "DTMFtoneEnablcomboBox": 0,
-            "scanModcomboBox": 1, "keyLookcomboBox": 0, "keyAutoLockcomboBox": 0, "savModcomboBox": 1,
-            "promTonecomboBox": 1, "vioTonecomboBox": 2, "workModcomboBox": 0, "autoLigcomboBox": 0,
-            "raidoBanRcvcheckBox": false, "NAMEcomboBox": 1, "aBandcomboBox": 0, "bootShowModcomboBox": 0,
-            "curWorkcomboBox": 1, "douWaitcomboBox": 1, "bBandcomboBox": 0, "tailToneDelcomboBox": 1,
-            "callEndTonecomboBox": 0, "remStatcomboBox": 0, "halStatcomboBox": 0, "voiGainLevcomboBox": 0,
-            "aStepcomboBox": 3, "bStepcomboBox": 3, "SQclasscomboBox": 3, "timeoutTMcomboBox": 4,
-            "emiChancomboBox": 0, "callNumbercomboBox": 1, "grdAlarmcomboBox": 0, "WorkIndcomboBox": 0,
-            "VcoModecomboBox": 0})");
+            "vhf_light": "Orange", "uhf_light": "Blue", "standby_light": "Purple", "dtmf_side_tone": "Off",
+            "scan_mode": "Carrier", "keypad_lock": "Off", "keypad_auto_lock": "Off", "power_save": "On",
+            "beep": "On", "voice_prompt": "English", "fm_work_mode": "VFO", "light_switch": "Auto",
+            "fm_receiver_off": false, "name_display": "On", "a_channel_mode": "Frequency", "boot_display": "Full",
+            "work_channel": "A MODE", "dual_watch": "On", "b_channel_mode": "Frequency", "tail_cut": "On",
+            "roger_beep": "Off", "kill_status": "Off", "stun_status": "Off", "vox_level": "Off",
+            "a_step": "12.50K", "b_step": "12.50K", "squelch": "3", "tx_timeout": "120S",
+            "tx_channel": "Auto", "side_key": "CALL", "man_down": "Off", "independent": "Off",
+            "vfo_switch": "Off"})");
         for (auto it = changes.begin(); it != changes.end(); ++it)
             s.insert(it.key(), it.value());
         return s;
@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(json.value("fm").toObject(), (QJsonObject{{"current", "87.50"}, {"channels", strings(25)}}));
         QCOMPARE(json.value("dtmf").toObject(),
                  (QJsonObject{{"pttIdStart", ""}, {"pttIdEnd", ""}, {"idCode", "101"}, {"stunCode", ""},
-                              {"killCode", ""}, {"groupCall", 0}, {"autoDial", strings(8)}}));
+                              {"killCode", ""}, {"groupCall", "Off"}, {"autoDial", strings(8)}}));
         QCOMPARE(json.keys().size(), 6);
     }
 
@@ -79,29 +79,29 @@ private slots:
         const QJsonObject json = parse(jsonOf(QStringLiteral(KQ83_TEST_DATA "/cli-fixture-image.ini")));
         const QJsonArray channels = parse(R"({"c": [
             {"number":1,"name":"CH 001","rxFrequency":"438.12500","txFrequency":"438.12500","rxTone":"88.5",
-             "txTone":"OFF","offsetDirection":0,"pttIdMode":1,"busyLockout":true,"dtmfSignalling":false,
-             "power":2,"narrow":false,"scan":true},
+             "txTone":"OFF","offsetDirection":"None","pttIdMode":"BOT","busyLockout":true,"dtmfSignalling":false,
+             "power":"High","narrow":false,"scan":true},
             {"number":2,"name":"RPT","rxFrequency":"145.60000","txFrequency":"145.00000","rxTone":"OFF",
-             "txTone":"88.5","offsetDirection":1,"pttIdMode":0,"busyLockout":false,"dtmfSignalling":true,
-             "power":0,"narrow":true,"scan":false},
+             "txTone":"88.5","offsetDirection":"Minus","pttIdMode":"Off","busyLockout":false,"dtmfSignalling":true,
+             "power":"Low","narrow":true,"scan":false},
             {"number":5,"name":"A B","rxFrequency":"446.00625","txFrequency":"440.00000","rxTone":"D754N",
-             "txTone":"D023I","offsetDirection":3,"pttIdMode":3,"busyLockout":false,"dtmfSignalling":false,
-             "power":1,"narrow":false,"scan":true},
+             "txTone":"D023I","offsetDirection":"split","pttIdMode":"Both","busyLockout":false,"dtmfSignalling":false,
+             "power":"Middle","narrow":false,"scan":true},
             {"number":128,"name":"ABCDEFG","rxFrequency":"173.99375","txFrequency":"174.59375","rxTone":"254.1",
-             "txTone":"67.0","offsetDirection":2,"pttIdMode":0,"busyLockout":true,"dtmfSignalling":false,
-             "power":2,"narrow":true,"scan":true}]})").value("c").toArray();
+             "txTone":"67.0","offsetDirection":"Plus","pttIdMode":"Off","busyLockout":true,"dtmfSignalling":false,
+             "power":"High","narrow":true,"scan":true}]})").value("c").toArray();
         QCOMPARE(json.value("channels").toArray(), channels);
-        // Backlight switch 3 is no option of its combo box: index -1, as the editor shows it.
+        // Backlight switch 3 is no option of its combo box: said so, with the stored value.
         QCOMPARE(json.value("settings").toObject(),
-                 settings({{"emiLigcomboBox", 3}, {"autoLigcomboBox", -1}, {"raidoBanRcvcheckBox", true},
-                           {"timeoutTMcomboBox", 9}}));
+                 settings({{"vhf_light", "Purple"}, {"light_switch", "stored value 03 (no such option)"},
+                           {"fm_receiver_off", true}, {"tx_timeout", "270S"}}));
         QCOMPARE(json.value("bootMessage").toString(), QStringLiteral("HELLO "));
         QCOMPARE(json.value("bands").toObject(), parse(R"({"aStart":144,"aEnd":148,"bStart":430,"bEnd":440})"));
         QCOMPARE(json.value("fm").toObject(),
                  (QJsonObject{{"current", "101.7"}, {"channels", strings(25, {{0, "88.10"}, {24, "108.0"}})}}));
         QCOMPARE(json.value("dtmf").toObject(),
                  (QJsonObject{{"pttIdStart", "12*#"}, {"pttIdEnd", ""}, {"idCode", "123"}, {"stunCode", "1A0"},
-                              {"killCode", ""}, {"groupCall", 5}, {"autoDial", strings(8, {{2, "555"}})}}));
+                              {"killCode", ""}, {"groupCall", "*"}, {"autoDial", strings(8, {{2, "555"}})}}));
     }
 
     // Keys come in the documented order, which QJsonObject itself would not keep.
@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(keys, (QStringList{"number", "name", "rxFrequency", "txFrequency", "rxTone", "txTone",
                                     "offsetDirection", "pttIdMode", "busyLockout", "dtmfSignalling", "power",
                                     "narrow", "scan"}));
-        QVERIFY(text.indexOf(QLatin1String("\"emiLigcomboBox\"")) < text.indexOf(QLatin1String("\"VcoModecomboBox\"")));
+        QVERIFY(text.indexOf(QLatin1String("\"vhf_light\"")) < text.indexOf(QLatin1String("\"vfo_switch\"")));
     }
 
     void textIsEscaped()

@@ -4,6 +4,7 @@
 
 #include "files/imagefile.h"
 #include "image/channelrecord.h"
+#include "image/englishtexts.h"
 #include "image/imagecodec.h"
 #include "image/imagediff.h"
 
@@ -116,8 +117,11 @@ private slots:
         QCOMPARE(ChannelRecord::fromStore(store, 2).txFrequency, QStringLiteral("123.4E999"));
     }
 
+    // Every kind of field named by the window's label, every value in the window's words, in
+    // English as kq83-cli verify says them.
     void compareNamesEveryKindOfField()
     {
+        QCoreApplication::installTranslator(&englishTexts());
         const FieldValueStore file = decoded(imageForSave(m_fixture, m_template));
         QVERIFY(compareStores(file, file).isEmpty());
 
@@ -138,17 +142,50 @@ private slots:
         QStringList lines;
         for (const FieldDifference &d : compareStores(radio, file))
             lines << d.toString();
+        QCoreApplication::removeTranslator(&englishTexts());
         QCOMPARE(lines, (QStringList{
-            "channel 1 name: radio \"CH 001 \", file \"CH 001\"",
-            "channel 2: radio empty, file 145.60000 \"RPT\"",
-            "channel 5 rxFrequency: radio \"446.01250\", file \"446.00625\"",
-            "channel 5 name (stored): radio \"41204200000000\", file \"412D4200000000\"",
-            "setting emiLigcomboBox: radio \"2\", file \"3\"",
-            "bootMessage: radio \"KQ83  \", file \"HELLO \"",
-            "fm channel 4: radio \"90.50\", file \"\"",
-            "field 6003: radio \"12\", file \"FF\"",
-            "dtmf idCode: radio \"12\", file \"123\"",
+            "Channel 1 Channel Name: radio \"CH 001 \", file \"CH 001\"",
+            "Channel 2: radio empty, file 145.60000 \"RPT\"",
+            "Channel 5 RX Freq: radio 446.01250, file 446.00625",
+            "Channel 5 Channel Name (stored): radio \"41204200000000\", file \"412D4200000000\"",
+            "VHF Light: radio Blue, file Purple",
+            "Boot Message: radio \"KQ83  \", file \"HELLO \"",
+            "FM channel 4: radio 90.50, file empty",
+            "Field 6003: radio \"12\", file \"FF\"",
+            "ID Code: radio \"12\", file \"123\"",
         }));
+    }
+
+    // Without a translation the comparison speaks the Chinese interface's words; values no
+    // list holds and values that show alike are told apart.
+    void compareInChinese_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("setting") << Slots::setting(2000) << "02" << "V段背光灯：电台 蓝色，文件 紫色";
+        QTest::newRow("no such option") << Slots::setting(2011) << "02" << "背光灯开关：电台 关，文件 存储值 03（无此选项）";
+        QTest::newRow("check box") << Slots::setting(2012) << "01" << "收音时禁用接收器：电台 否，文件 是";
+        QTest::newRow("neither an option") << Slots::setting(2011) << "04"
+                                           << "背光灯开关：电台 存储值 04（无此选项），文件 存储值 03（无此选项）";
+        QTest::newRow("shown alike") << Slots::setting(2000) << "3" << "V段背光灯（存储值）：电台 \"3\"，文件 \"03\"";
+        QTest::newRow("power") << Slots::channel(5, ChPower) << "02" << "信道 5 发射功率：电台 高功率，文件 中功率";
+        QTest::newRow("offset direction") << Slots::channel(5, ChOffsetDir) << "01" << "信道 5 差频方向：电台 负，文件 分开";
+        QTest::newRow("group call") << Slots::dtmf(7013) << "0A" << "组呼码：电台 A，文件 *";
+        QTest::newRow("band edge") << Slots::bootBand(3002) << "1500" << "Band A 结束：电台 150，文件 148";
+    }
+
+    void compareInChinese()
+    {
+        QFETCH(int, slot);
+        QFETCH(QString, radio);
+        QFETCH(QString, line);
+        const FieldValueStore file = decoded(imageForSave(m_fixture, m_template));
+        FieldValueStore changed = file;
+        changed.setValue(slot, radio);
+        const QList<FieldDifference> differences = compareStores(changed, file);
+        QCOMPARE(differences.size(), 1);
+        QCOMPARE(differences.first().toString(), line);
     }
 };
 

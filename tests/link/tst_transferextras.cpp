@@ -87,8 +87,8 @@ private slots:
         const QStringList rows = dialog->text().split('\n', Qt::SkipEmptyParts);
         QVERIFY2(rows.first().startsWith("The radio differs from the editors in "), qPrintable(rows.first()));
         QCOMPARE(rows.at(1), QStringLiteral("Channel or setting\tField\tRadio value\tEditor value"));
-        QVERIFY2(rows.contains("channel 1\t\t438.12500 \"CH 001\"\tempty"), qPrintable(dialog->text()));
-        QVERIFY(rows.filter(QRegularExpression("^bootMessage\t\t.*\tABC   $")).size() == 1);
+        QVERIFY2(rows.contains("Channel 1\t\t438.12500 \"CH 001\"\tempty"), qPrintable(dialog->text()));
+        QVERIFY(rows.filter(QRegularExpression("^Boot Message\t\t.*\tABC   $")).size() == 1);
         QPushButton *copy = dialog->findChild<QPushButton *>(QStringLiteral("copyPushButton"));
         QTest::mouseClick(copy, Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->text(), dialog->text());

@@ -38,7 +38,7 @@ public:
     QString askOpenFileName(QWidget *) override { return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst(); }
     QString askSaveFileName(QWidget *) override { return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst(); }
     QString askPassword(QWidget *, const QString &, const QString &) override { return QStringLiteral("480317"); }
-    QString askCsvFileName(QWidget *, bool, bool) override { return csvAnswer; }
+    QString askCsvFileName(QWidget *, bool) override { return csvAnswer; }
     void showImportReport(QWidget *, const QString &, const QString &summary, const QStringList &) override
     {
         reports << summary;

@@ -187,12 +187,14 @@ private slots:
         QCOMPARE(out.mid(0, 6), (QStringList{
             "Channels: 4 of 128 in use",
             "  No   Name       RX MHz     TX MHz     Offset  RX tone  TX tone  Power   Band    Scan  Busy lock  PTT-ID  DTMF",
-            "  001  \"CH 001\"   438.12500  438.12500  none    88.5     OFF      high    wide    yes   yes        before  no",
-            "  002  \"RPT\"      145.60000  145.00000  minus   OFF      88.5     low     narrow  no    no         off     yes",
-            "  005  \"A B\"      446.00625  440.00000  split   D754N    D023I    medium  wide    yes   no         both    no",
-            "  128  \"ABCDEFG\"  173.99375  174.59375  plus    254.1    67.0     high    narrow  yes   yes        off     no"}));
-        QVERIFY(out.contains("  backlight switch (autoLigcomboBox): stored value 03 (no such option)"));
-        QVERIFY(out.contains("  receiver disabled while the FM radio plays (raidoBanRcvcheckBox): yes"));
+            "  001  \"CH 001\"   438.12500  438.12500  None    88.5     OFF      High    wide    yes   yes        BOT     no",
+            "  002  \"RPT\"      145.60000  145.00000  Minus   OFF      88.5     Low     narrow  no    no         Off     yes",
+            "  005  \"A B\"      446.00625  440.00000  split   D754N    D023I    Middle  wide    yes   no         Both    no",
+            "  128  \"ABCDEFG\"  173.99375  174.59375  Plus    254.1    67.0     High    narrow  yes   yes        Off     no"}));
+        // The settings by the window's labels and words.
+        QVERIFY(out.contains("  VHF Light: Purple"));
+        QVERIFY(out.contains("  Light Switch: stored value 03 (no such option)"));
+        QVERIFY(out.contains("  Receiver Off in FM Mode: yes"));
         QVERIFY(out.contains("Boot message: \"HELLO \""));
         QVERIFY(out.contains("Bands: A 144-148 MHz, B 430-440 MHz"));
         QVERIFY(out.contains("FM radio: current 101.7; channels: 1: 88.10, 25: 108.0"));
@@ -210,7 +212,7 @@ private slots:
         QCOMPARE(show.code, 0);
         const QStringList out = QString::fromUtf8(show.out).split(QLatin1Char('\n'));
         QCOMPARE(out.value(0), QStringLiteral("Channels: 2 of 128 in use"));
-        QVERIFY2(out.value(2).startsWith(QStringLiteral("  001  \"DAMAGED\"  123.4E999  123.4E999  none")),
+        QVERIFY2(out.value(2).startsWith(QStringLiteral("  001  \"DAMAGED\"  123.4E999  123.4E999  None")),
                  qPrintable(out.value(2)));
         QVERIFY2(out.value(3).startsWith(QStringLiteral("  002  \"\"         145.60000  123.4E999  split")),
                  qPrintable(out.value(3)));
@@ -260,7 +262,7 @@ private slots:
         QVERIFY(out.contains(QStringLiteral("Boot message: \"K\\n83  \"")));
         // Codes as the DTMF editor holds them.
         QVERIFY(out.contains(QStringLiteral("DTMF: PTT-ID start \"1234567890123456\", PTT-ID end \"\", ID code \"1A2\", "
-                                            "stun code \"1234567890\", kill code \"\", group call off")));
+                                            "stun code \"1234567890\", kill code \"\", group call Off")));
         QVERIFY(out.contains(QStringLiteral("Auto-dial: 1: 1234567890123456")));
 
         const CliRun json = cli({"show", "--json", path("long-codes.ini")});

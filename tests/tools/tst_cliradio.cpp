@@ -83,8 +83,8 @@ private slots:
         const CliRun differs = cli({"verify", "--port", device, "changed.ini"});
         QCOMPARE(differs.code, 1);
         QCOMPARE(QString::fromUtf8(differs.out), QStringLiteral(
-            "channel 2: radio 145.60000 \"RPT\", file empty\n"
-            "channel 5 rxFrequency: radio \"446.00625\", file \"446.01250\"\n"));
+            "Channel 2: radio 145.60000 \"RPT\", file empty\n"
+            "Channel 5 RX Freq: radio 446.00625, file 446.01250\n"));
         QCOMPARE(differs.errLines(),
                  QStringList{"kq83-cli: verify: the radio on " + device + " differs from changed.ini in 2 fields"});
 

@@ -8,6 +8,8 @@
 #include "printverb.h"
 #include "radioverbs.h"
 
+#include "image/englishtexts.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <memory>
@@ -41,6 +43,11 @@ int main(int argc, char *argv[])
         printOut(QByteArrayLiteral("kq83-cli " PROJECT_VERSION_TEXT "\n"));
         return ExitOk;
     }
+
+    // Labels and words are the window's, in English from the translation compiled into the
+    // program; print --chinese keeps the Chinese source texts.
+    if (!args.chinese)
+        QCoreApplication::installTranslator(&englishTexts());
 
     if (args.verb == QLatin1String("read"))
         return runRead(args);

@@ -1,30 +1,10 @@
 #include "printverb.h"
 
-#include "app/datafolder.h"
 #include "clioutput.h"
 #include "image/imagecodec.h"
 #include "print/reportpdf.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
-#include <QTranslator>
-
-namespace {
-// The English texts: ./english.qm, english.qm beside kq83-cli, or the installed one.
-QString findEnglishTexts()
-{
-    const QString exeDir = QCoreApplication::applicationDirPath();
-    const QString installed = installedDataDir(exeDir);
-    const QStringList candidates{QStringLiteral("./english.qm"), QDir(exeDir).filePath(QStringLiteral("english.qm")),
-                                 installed.isEmpty() ? QString() : QDir(installed).filePath(QStringLiteral("english.qm"))};
-    for (const QString &candidate : candidates) {
-        if (!candidate.isEmpty() && QFileInfo::exists(candidate))
-            return candidate;
-    }
-    return QString();
-}
-} // namespace
 
 bool isPrintCommand(int argc, char *argv[])
 {
@@ -47,18 +27,8 @@ int runPrint(const CliArgs &args)
     FieldValueStore store;
     decodeImage(lines, store);
 
-    // The report's texts are the program's: Chinese source texts, English through english.qm.
-    QTranslator english;
-    if (!args.chinese) {
-        const QString qm = findEnglishTexts();
-        if (qm.isEmpty() || !english.load(qm)) {
-            printError(QStringLiteral("no English texts: english.qm is neither in the working folder nor beside "
-                                      "kq83-cli nor installed; give --chinese to print the Chinese texts"));
-            return ExitFile;
-        }
-        QCoreApplication::installTranslator(&english);
-    }
-
+    // The report's texts are the window's: English through the translation main() installed,
+    // the Chinese source texts with --chinese.
     const ReportHeader header{QFileInfo(imageFile).fileName(), QDate::currentDate()};
     int pages = 0;
     if (!writeReportPdf(store, header, args.output, error, &pages)) {

@@ -2,20 +2,15 @@
 
 #include "image/channelrecord.h"
 #include "image/regionvalues.h"
-#include "image/settingnames.h"
+#include "image/settingstable.h"
+#include "image/valuewords.h"
 
 #include <QStringList>
 
 namespace {
-QString yesNo(bool on)
-{
-    return on ? QStringLiteral("yes") : QStringLiteral("no");
-}
-
-QString pick(const QStringList &texts, int index)
-{
-    return index >= 0 && index < texts.size() ? texts.at(index) : QStringLiteral("?%1").arg(index);
-}
+using ValueWords::List;
+using ValueWords::word;
+using ValueWords::yesNo;
 
 QString quoted(const QString &text)
 {
@@ -63,19 +58,15 @@ QString channelTable(const FieldValueStore &store)
 {
     const QStringList header{"No", "Name", "RX MHz", "TX MHz", "Offset", "RX tone", "TX tone", "Power",
                              "Band", "Scan", "Busy lock", "PTT-ID", "DTMF"};
-    const QStringList directions{"none", "minus", "plus", "split"};
-    const QStringList powers{"low", "medium", "high"};
-    const QStringList pttId{"off", "before", "end", "both"};
-
     QList<QStringList> rows;
     for (int n = 1; n <= 128; ++n) {
         const ChannelRecord c = ChannelRecord::fromStore(store, n);
         if (c.isEmpty())
             continue;
         rows << QStringList{QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')), quotedEscaped(c.name), c.rxFrequency,
-                            c.txFrequency, pick(directions, c.offsetDirection), c.rxTone, c.txTone,
-                            pick(powers, c.power), c.narrow ? QStringLiteral("narrow") : QStringLiteral("wide"),
-                            yesNo(c.scan), yesNo(c.busyLockout), pick(pttId, c.pttIdMode), yesNo(c.dtmfSignalling)};
+                            c.txFrequency, word(List::OffsetDirection, c.offsetDirection), c.rxTone, c.txTone,
+                            word(List::Power, c.power), ValueWords::bandwidth(c.narrow), yesNo(c.scan),
+                            yesNo(c.busyLockout), word(List::PttId, c.pttIdMode), yesNo(c.dtmfSignalling)};
     }
     QString text = QStringLiteral("Channels: %1 of 128 in use\n").arg(rows.size());
     if (rows.isEmpty())
@@ -96,17 +87,10 @@ QString channelTable(const FieldValueStore &store)
 QString settingsText(const FieldValueStore &store)
 {
     QString text = QStringLiteral("Function settings:\n");
+    // Labelled and worded as the window shows them, in field order.
     for (int i = 0; i < Settings::Count; ++i) {
         const QString value = store.value(Slots::setting(2000 + i));
-        QString shown;
-        if (i == Settings::RadioBanIndex) {
-            shown = Settings::radioBanChecked(value) ? QStringLiteral("yes") : QStringLiteral("no");
-        } else {
-            const int index = Settings::comboIndex(i, value);
-            shown = index >= 0 ? Settings::options(i).at(index)
-                               : QStringLiteral("stored value %1 (no such option)").arg(value);
-        }
-        text += QStringLiteral("  %1 (%2): %3\n").arg(Settings::label(i), Settings::widgetName(i), shown);
+        text += QStringLiteral("  %1: %2\n").arg(Settings::name(i), Settings::valueText(i, value));
     }
     return text;
 }
@@ -135,11 +119,10 @@ QString otherText(const FieldValueStore &store)
                      fm.isEmpty() ? QStringLiteral("none") : fm.join(QStringLiteral(", ")));
 
     auto slot = [&](int id) { return store.value(Slots::dtmf(id)); };
-    const QStringList groups{"off", "A", "B", "C", "D", "*", "#"};
     text += QStringLiteral("DTMF: PTT-ID start %1, PTT-ID end %2, ID code %3, stun code %4, kill code %5, group call %6\n")
                 .arg(quoted(heldPackedText(slot(7000))), quoted(heldPackedText(slot(7001))),
                      quoted(heldIdCodeText(slot(7012))), quoted(heldCountedText(slot(7010))),
-                     quoted(heldCountedText(slot(7011))), pick(groups, groupCallToIndex(slot(7013))));
+                     quoted(heldCountedText(slot(7011))), word(List::GroupCall, groupCallToIndex(slot(7013))));
     // Codes as the DTMF editor holds them, which is what a save writes.
     QStringList dial;
     for (int m = 1; m <= 8; ++m) {
