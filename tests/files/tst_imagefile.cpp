@@ -142,12 +142,13 @@ private slots:
         QFETCH(QString, chinese);
         struct ChineseWhileHere
         {
-            ~ChineseWhileHere() { setQtDialogsChinese(false); }
+            ~ChineseWhileHere() { setQtDialogsLanguage(Language::English); }
         } chineseWhileHere;
-        QVERIFY2(setQtDialogsChinese(true), "Qt's Chinese catalogue is missing: install qt6-translations-l10n");
+        QVERIFY2(setQtDialogsLanguage(Language::Chinese),
+                 "Qt's Chinese catalogue is missing: install qt6-translations-l10n");
         const QString system = QCoreApplication::translate("QIODevice", english.toLatin1().constData());
         QVERIFY(system != english);
-        QCOMPARE(fileProblemReason(m_dir.filePath(QStringLiteral("none.ini")), system, true), chinese);
+        QCOMPARE(fileProblemReason(m_dir.filePath(QStringLiteral("none.ini")), system, Language::Chinese), chinese);
     }
 
     void hugeFileIsRefused()
