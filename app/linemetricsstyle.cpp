@@ -5,6 +5,7 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QRawFont>
+#include <QStyleFactory>
 #include <QStyleOption>
 #include <QTextLayout>
 #include <QWidget>
@@ -102,7 +103,10 @@ QString optionText(const QStyleOption *option)
 }
 } // namespace
 
-LineMetricsStyle::LineMetricsStyle() = default;
+LineMetricsStyle::LineMetricsStyle(QStyle *base)
+    : QProxyStyle(base)
+{
+}
 
 int LineMetricsStyle::lostLinePixels(const QFont &font)
 {
@@ -149,5 +153,5 @@ QRect LineMetricsStyle::subControlRect(ComplexControl control, const QStyleOptio
 void installLineMetricsStyle(QApplication &app)
 {
     if (!qobject_cast<LineMetricsStyle *>(app.style()))
-        QApplication::setStyle(new LineMetricsStyle);
+        QApplication::setStyle(new LineMetricsStyle(QStyleFactory::create(app.style()->name())));
 }

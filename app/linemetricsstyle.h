@@ -16,8 +16,8 @@ class LineMetricsStyle : public QProxyStyle
     Q_OBJECT
 
 public:
-    // Wraps the application's default style.
-    LineMetricsStyle();
+    // Wraps `base` (taking it over); the desktop's default style when null.
+    explicit LineMetricsStyle(QStyle *base = nullptr);
 
     QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contentsSize,
                            const QWidget *widget) const override;
@@ -29,5 +29,6 @@ public:
     static int lostLinePixels(const QFont &font);
 };
 
-// Makes the application's style a LineMetricsStyle around it, once; before the first window.
+// Makes the application's style (the desktop's, or the one chosen with -style) a
+// LineMetricsStyle around it, once; before the first window.
 void installLineMetricsStyle(QApplication &app);

@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(lost, 2);
 
         std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
-        LineMetricsStyle style;
+        LineMetricsStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
         QLineEdit edit;
         QComboBox combo;
         combo.addItem(QStringLiteral("Orange"));
