@@ -13,10 +13,10 @@
 
 #include "files/imagefile.h"
 #include "image/memorymap.h"
-#include "link/mycomp.h"
 #include "link/protocolsteps.h"
-#include "link/rwfrq.h"
 #include "link/transferbuilder.h"
+#include "link/transferengine.h"
+#include "link/transfertexts.h"
 #include "testbench/ptyendpoint.h"
 #include "testbench/simulatedradio.h"
 
@@ -35,24 +35,13 @@ constexpr double ByteWireMs = 11.0 * 1000.0 / 9600.0;
 constexpr int SettleMs = 100; // the link's pause after configuring the port
 constexpr int TickMs = 2;     // the stall monitor's timer
 
-// A link whose only port is one pseudo-terminal, so engines running side by side never meet.
-class OnePortLink : public MyComp
-{
-public:
-    explicit OnePortLink(const QString &device) : m_device(device) {}
-    QString portName(int n) const override { return n == 1 ? m_device : QString(); }
-
-private:
-    QString m_device;
-};
-
-// A simulated radio on its own pseudo-terminal, and an engine that talks to it.
+// A simulated radio on its own pseudo-terminal, and an engine that talks to it on that port
+// only, so engines running side by side never meet.
 struct Bench
 {
     std::unique_ptr<SimulatedRadio> radio;
     PtyEndpoint pty;
-    std::unique_ptr<OnePortLink> link;
-    std::unique_ptr<RWfrq> engine;
+    std::unique_ptr<TransferEngine> engine;
     QList<QString> blocks;
     bool ended = false;
     bool ok = false;
@@ -70,21 +59,19 @@ struct Bench
         }
         QObject::connect(&pty, &PtyEndpoint::received, radio.get(), &SimulatedRadio::feed);
         QObject::connect(radio.get(), &SimulatedRadio::output, &pty, &PtyEndpoint::write);
-        link = std::make_unique<OnePortLink>(pty.slavePath());
-        engine = std::make_unique<RWfrq>(link.get());
-        engine->setLanguage('e');
-        engine->slotSetCompNum(1);
-        QObject::connect(engine.get(), &RWfrq::sigFinishRWF, [this](QList<QString> &b) { blocks = b; });
-        QObject::connect(engine.get(), &RWfrq::sigTransferEnded, [this](const TransferResult &r) {
+        engine = std::make_unique<TransferEngine>();
+        QObject::connect(engine.get(), &TransferEngine::blocksDelivered,
+                         [this](TransferKind, const QList<QString> &b) { blocks = b; });
+        QObject::connect(engine.get(), &TransferEngine::finished, [this](const TransferResult &r) {
             ended = true;
             ok = r.ok();
             fellBack = r.details.fellBack;
-            message = r.message.text + (r.message.details.isEmpty() ? QString() : QStringLiteral(" ") + r.message.details);
+            message = TransferTexts::commandLineFailure(r, pty.slavePath());
         });
         // KQ83_TRACE=1 prints the protocol trace to standard error.
         if (qEnvironmentVariableIsSet("KQ83_TRACE")) {
-            QObject::connect(engine.get(), &RWfrq::sigTextMsg, [](char tag, const QString &text) {
-                std::fprintf(stderr, "%c %s\n", tag, qPrintable(text));
+            QObject::connect(engine.get(), &TransferEngine::traced, [](const TraceEvent &event) {
+                std::fprintf(stderr, "%s\n", qPrintable(TransferTexts::traceLine(event)));
             });
         }
         return true;
@@ -95,7 +82,7 @@ struct Bench
         blocks.clear();
         ended = false;
         engine->setFastMode(fast);
-        startTransfer(*engine, steps, readOrWrite(read));
+        engine->start({readOrWrite(read), steps, {pty.slavePath()}});
     }
 };
 
@@ -165,7 +152,7 @@ double pacedFloorMs(const StepList &steps)
     int sends = 0;
     for (const ProtocolStep &step : steps)
         sends += step.op == Send ? 1 : 0;
-    return sends * double(RWfrq::SendPauseMs) + SettleMs;
+    return sends * double(TransferSession::SendPauseMs) + SettleMs;
 }
 
 // Fast walk: the wire time of every byte, both ways.
