@@ -100,6 +100,11 @@ bool SerialPortLink::isOpen() const
     return m_port->isOpen();
 }
 
+bool SerialPortLink::ticking() const
+{
+    return m_timer->isActive();
+}
+
 void SerialPortLink::configure()
 {
     m_port->setBaudRate(QSerialPort::Baud9600);

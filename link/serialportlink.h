@@ -50,6 +50,9 @@ public:
     // The raw tick counter: 1 armed, 0 one tick to go, negative disarmed.
     int tickCount() const { return m_tickCount; }
 
+    // True while the time-out's tick runs (from the end of the settle pause to close()).
+    bool ticking() const;
+
 private:
     // Reads everything waiting and hands it on.
     void readArrived();

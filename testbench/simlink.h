@@ -52,7 +52,7 @@ public:
     int openCalls() const { return m_openCalls; }
 
     // Every frame sent, as upper-case hex text, in order.
-    QStringList sent() const { return m_sent; }
+    QStringList sentFrames() const { return m_sent; }
 
     // How often the engine re-armed the time-out.
     int rearms() const { return m_rearms; }
