@@ -51,10 +51,11 @@ void MainWindow::setUpEditing()
     connect(files, &FileCommands::imageSaved, editing, &DocumentEditing::imageFileSaved);
     // A read loads the radio's memory (a fresh history); a successful write leaves nothing
     // unsaved. Connected after the radio commands, so the editors hold the read already.
-    connect(&m_engine, &TransferEngine::blocksDelivered, editing, [editing](TransferKind kind, const QList<QString> &) {
-        if (kind == TransferKind::Read)
-            editing->documentReplaced();
-    });
+    connect(&m_engine, &TransferEngine::blocksDelivered, editing,
+            [editing](TransferKind kind, const QList<QString> &) {
+                if (kind == TransferKind::Read)
+                    editing->documentReplaced();
+            });
     connect(&m_engine, &TransferEngine::finished, editing, [editing](const TransferResult &result) {
         if (result.ok() && result.kind == TransferKind::Write)
             editing->documentWritten();

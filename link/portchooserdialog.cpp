@@ -69,15 +69,15 @@ void PortChooserDialog::showEvent(QShowEvent *event)
 
 void PortChooserDialog::on_pushButton_clicked()
 {
-    m_selectedPort = 0;
+    int selected = 0;
     for (int n = ChooserPortCount; n >= 1; --n) {
         if (m_buttons[n]->isChecked()) {
-            m_selectedPort = n;
+            selected = n;
             break;
         }
     }
-    if (m_selectedPort != 0)
-        emit portChosen(m_selectedPort);
+    if (selected != 0)
+        emit portChosen(selected);
     accept();
 }
 

@@ -26,8 +26,6 @@ public:
 
     // Re-texts the form and the window title through the translator.
     void retranslate();
-    // The result of the last OK, 0 = none.
-    int selectedPort() const { return m_selectedPort; }
     // The button of COMn (1..15), for tests.
     QRadioButton *portButton(int n) const;
     // Tries every port now; showing the dialog does it.
@@ -55,6 +53,5 @@ private:
     Ui::PortChooserDialog *m_ui;
     QRadioButton *m_buttons[ChooserPortCount + 1] = {};
     SerialLink *m_link;
-    int m_selectedPort = 0;
     bool m_autoSelected = false;
 };

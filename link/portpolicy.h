@@ -34,9 +34,6 @@ public:
     // A new transfer over these candidates (in their order) preferring port number `preferred`.
     void reset(const QList<PortCandidate> &candidates, int preferred);
 
-    // The candidates, for the scan.
-    const QList<PortCandidate> &candidates() const { return m_candidates; }
-
     // What the scan gave, one probe per candidate in order.
     void probed(const QList<PortProbe> &probes);
 

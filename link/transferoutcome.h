@@ -7,7 +7,6 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
-#include <QStringList>
 
 // The one vocabulary of transfer endings.
 enum class TransferOutcome {

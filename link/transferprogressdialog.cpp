@@ -36,7 +36,9 @@ TransferProgressDialog::~TransferProgressDialog()
 void TransferProgressDialog::setUp(TransferKind kind, int restartLimit, int errorLimit, int maximum)
 {
     m_stopping = false;
-    m_ui->titleLabel->setText(kind == TransferKind::Write ? tr("  读写频操作：写频") : tr("  读写频操作：读频"));
+    // A comparison is the read it is.
+    m_ui->titleLabel->setText(kind == TransferKind::Write ? tr("  读写频操作：写频")
+                                                          : tr("  读写频操作：读频"));
     m_ui->repeatLabel->setText(tr("重复次数(%1):").arg(restartLimit));
     m_ui->errLabel->setText(tr("错误次数(%1):").arg(errorLimit));
     m_ui->repeatVelLabel->setText(QStringLiteral("0"));

@@ -2,6 +2,27 @@
 
 #include <QStringList>
 
+namespace {
+
+// How a wrong identification reads: its printable characters and its bytes in hex.
+QString identificationText(const QString &hex)
+{
+    QString printable;
+    QStringList bytes;
+    for (int i = 0; i + 1 < hex.size(); i += 2) {
+        bool ok = false;
+        const int byte = hex.mid(i, 2).toInt(&ok, 16);
+        if (!ok)
+            break;
+        if (byte >= 0x20 && byte < 0x7F)
+            printable += QLatin1Char(char(byte));
+        bytes << hex.mid(i, 2).toUpper();
+    }
+    return QStringLiteral("\"%1\" (%2)").arg(printable, bytes.join(QLatin1Char(' ')));
+}
+
+} // namespace
+
 QString TransferTexts::phaseText(TransferPhase phase)
 {
     switch (phase) {
@@ -44,22 +65,6 @@ TransferMessage TransferTexts::secondMessage(const TransferResult &result, TextL
     message.title = tr("错误提示");
     message.text = tr("数据规出错请检查！！");
     return message;
-}
-
-QString TransferTexts::identificationText(const QString &hex)
-{
-    QString printable;
-    QStringList bytes;
-    for (int i = 0; i + 1 < hex.size(); i += 2) {
-        bool ok = false;
-        const int byte = hex.mid(i, 2).toInt(&ok, 16);
-        if (!ok)
-            break;
-        if (byte >= 0x20 && byte < 0x7F)
-            printable += QLatin1Char(char(byte));
-        bytes << hex.mid(i, 2).toUpper();
-    }
-    return QStringLiteral("\"%1\" (%2)").arg(printable, bytes.join(QLatin1Char(' ')));
 }
 
 QString TransferTexts::failureDetails(const TransferResult &result)

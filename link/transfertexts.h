@@ -56,7 +56,4 @@ public:
 
     // kq83-cli: the trace line of an event.
     static QString traceLine(const TraceEvent &event);
-
-    // How a wrong identification reads: its printable characters and its bytes in hex.
-    static QString identificationText(const QString &hex);
 };

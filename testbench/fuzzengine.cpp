@@ -53,7 +53,7 @@ public:
     QStringList runLog;    // sends since the last run start
     QStringList allSent;   // every send of the transfer
     bool sentPending = false;
-    int openPort = 0; // the port now open, 0 when none
+    int openPort = 0;      // the port now open, 0 when none
     int sends = 0;
     int rearms = 0;
 
