@@ -154,6 +154,11 @@ QString TransferTexts::commandLineFailure(const TransferResult &result, const QS
     return text;
 }
 
+QString TransferTexts::attemptLine(const QString &device)
+{
+    return QStringLiteral("opening ") + device;
+}
+
 QString TransferTexts::traceLine(const TraceEvent &event)
 {
     switch (event.kind) {

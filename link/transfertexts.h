@@ -56,4 +56,7 @@ public:
 
     // kq83-cli: the trace line of an event.
     static QString traceLine(const TraceEvent &event);
+
+    // kq83-cli: the trace line of a port being tried.
+    static QString attemptLine(const QString &device);
 };

@@ -19,7 +19,7 @@ RadioTransfer::RadioTransfer(const QString &device, bool traceOn, QObject *paren
     });
     connect(m_engine, &TransferEngine::portAttempted, this, [this](int, const QString &device) {
         if (m_trace)
-            emit traceLine(QStringLiteral("opening ") + device);
+            emit traceLine(TransferTexts::attemptLine(device));
     });
     connect(m_engine, &TransferEngine::started, this, [this](TransferKind, int maximum) {
         m_maximum = maximum;
