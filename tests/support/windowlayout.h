@@ -14,8 +14,8 @@
 #include <QtTest>
 
 // The conditions the table is measured in, whatever the machine's defaults, set before the
-// application starts: the offscreen platform with one 800 × 600 screen of 100 dpi (the
-// offscreen screen's own figures) at scale factor 1, and a US English system language.
+// application starts: the offscreen platform with one 800 × 600 screen of 100 dpi (the screen
+// the table was first measured on) at scale factor 1, and a US English system language.
 inline void setLayoutConditions()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KQ83_TEST_DATA "/offscreen-layout.json");
