@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 
-void installAccessibility(QMainWindow *window, RWfrq *engine)
+void installAccessibility(QMainWindow *window, TransferEngine *engine)
 {
     installAccessibleComboBox(window);
     retextAccessibility(window);

@@ -5,10 +5,10 @@
 
 class QMainWindow;
 class QWidget;
-class RWfrq;
+class TransferEngine;
 
 // Attaches everything to the window once its widgets, tables and cell editors exist.
-void installAccessibility(QMainWindow *window, RWfrq *engine);
+void installAccessibility(QMainWindow *window, TransferEngine *engine);
 
 // Re-texts names, descriptions and row sentences after a language switch.
 void retextAccessibility(QWidget *window);

@@ -2,7 +2,7 @@
 
 #include "app/dialogfocus.h"
 #include "editors/channelactionsmenu.h"
-#include "link/rwfrq.h"
+#include "link/transferengine.h"
 #include "link/transferoutcome.h"
 
 #include <QApplication>
@@ -32,7 +32,7 @@ bool isEnterKey(const QKeyEvent *key)
 }
 } // namespace
 
-KeyboardAccess::KeyboardAccess(QMainWindow *window, RWfrq *engine)
+KeyboardAccess::KeyboardAccess(QMainWindow *window, TransferEngine *engine)
     : QObject(window)
     , m_window(window)
     , m_tabs(window->findChild<QTabWidget *>(QStringLiteral("tabWidget")))
@@ -72,7 +72,7 @@ KeyboardAccess::KeyboardAccess(QMainWindow *window, RWfrq *engine)
             setupCellEditors(table);
     }
     if (engine)
-        connect(engine, &RWfrq::sigTransferEnded, this, &KeyboardAccess::transferEnded);
+        connect(engine, &TransferEngine::finished, this, &KeyboardAccess::transferEnded);
     new DialogFocus(window);
 }
 
@@ -180,7 +180,7 @@ bool KeyboardAccess::eventFilter(QObject *watched, QEvent *event)
 void KeyboardAccess::transferEnded(const TransferResult &result)
 {
     // After a read the channels are what the user checks first.
-    if (result.mode != 2 || !result.ok() || !m_channels || !m_tabs)
+    if (result.kind != TransferKind::Read || !result.ok() || !m_channels || !m_tabs)
         return;
     for (QWidget *w = m_channels; w; w = w->parentWidget()) {
         const int index = m_tabs->indexOf(w);

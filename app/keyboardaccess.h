@@ -11,7 +11,7 @@
 class QMainWindow;
 class QTabWidget;
 class QTableWidget;
-class RWfrq;
+class TransferEngine;
 struct TransferResult;
 
 class KeyboardAccess : public QObject
@@ -20,7 +20,7 @@ class KeyboardAccess : public QObject
 
 public:
     // Finds the widgets under window by object name and attaches to the engine's ending.
-    KeyboardAccess(QMainWindow *window, RWfrq *engine);
+    KeyboardAccess(QMainWindow *window, TransferEngine *engine);
 
     // Puts the focus on the first field of the current tab.
     void focusFirstField();

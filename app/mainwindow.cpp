@@ -67,7 +67,7 @@ MainWindow::MainWindow(QWidget *parent, UserQuestions *questions)
     tabs.dtmf->setUpTable();
     tabs.channels->clear();
 
-    // 4. The engine's completion signals and its progress display; Fast transfer and Compare
+    // 4. The engine's delivery of blocks and its progress display; Fast transfer and Compare
     //    with Radio, which compares the radio with the image a write would send.
     m_radioCommands = new RadioCommands(m_engine, *m_editors, this);
     RadioCommands *radio = m_radioCommands;
@@ -136,7 +136,7 @@ void MainWindow::loadSettings()
     AppSettings settings;
     settings.language = m_state.language;
     settings.password = m_state.password;
-    settings.port = quint16(m_engine.compNum());
+    settings.port = quint16(m_engine.preferredPort());
     if (!loadSettingsFile(kSettingsFile, settings)) {
         // The text carries both languages: the interface language is not known yet.
         QMessageBox::critical(this, QStringLiteral("读取配置Read configuration"),
@@ -146,7 +146,7 @@ void MainWindow::loadSettings()
     }
     m_state.language = settings.language;
     m_state.password = settings.password;
-    m_engine.slotSetCompNum(settings.port);
+    m_engine.setPreferredPort(settings.port);
 }
 
 void MainWindow::saveSettings()
@@ -155,7 +155,7 @@ void MainWindow::saveSettings()
     settings.language = m_state.language;
     settings.password = m_state.password;
     // The engine's port: the preferred one, or after a transfer the port last tried.
-    settings.port = quint16(m_engine.compNum());
+    settings.port = quint16(m_engine.preferredPort());
     // A read-only folder holding a writable file is rewritten in place. A file that cannot be
     // written at all is left as it was and reported once; quitting goes on all the same.
     QString error;
@@ -269,7 +269,7 @@ void MainWindow::on_actionExportChannels_triggered()
 void MainWindow::on_action_R_triggered()
 {
     // A transfer under way is left alone without a question.
-    if (m_engine.rwMode() == 0 && !m_editing->mayDiscardChanges())
+    if (!m_engine.isBusy() && !m_editing->mayDiscardChanges())
         return;
     m_radioCommands->read();
 }
@@ -289,7 +289,7 @@ void MainWindow::on_action_Q_triggered()
     if (!m_editing->mayDiscardChanges())
         return;
     saveSettings();
-    QCoreApplication::quit();
+    endEventLoop();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -299,6 +299,13 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     saveSettings();
-    QCoreApplication::quit();
+    endEventLoop();
     event->accept();
+}
+
+void MainWindow::endEventLoop()
+{
+    // Only the event loop ends: QCoreApplication::quit() would close every window first, and
+    // this one would ask about unsaved changes a second time.
+    QCoreApplication::exit(0);
 }

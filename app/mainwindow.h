@@ -6,7 +6,7 @@
 #include "app/language.h"
 #include "editors/editorstate.h"
 #include "image/imageline.h"
-#include "link/rwfrq.h"
+#include "link/transferengine.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -40,12 +40,12 @@ public:
     // The frequency change password.
     const QString &password() const { return m_state.password; }
     // The preferred serial port number remembered in the settings file.
-    quint16 portNumber() const { return quint16(m_engine.compNum()); }
+    quint16 portNumber() const { return quint16(m_engine.preferredPort()); }
 
     // The tabs taken together: their fill and encode steps, for tests and the commands.
     EditorTabs &editorTabs() { return *m_editors; }
     // The engine and its display, for tests.
-    RWfrq &engine() { return m_engine; }
+    TransferEngine &engine() { return m_engine; }
     TransferDisplay *transferDisplay() const;
     // Undo history, Edit menu, channel clipboard, Recent Files, for tests.
     DocumentEditing *documentEditing() const { return m_editing; }
@@ -87,13 +87,16 @@ private:
     // (app/mainwindow_editing.cpp).
     void setUpEditing();
 
+    // Ends the event loop once the settings are written; the windows close as it ends.
+    void endEventLoop();
+
     // Writes "./SYS_CONFIG.ini" from the current settings; when it cannot be written at all,
     // says so once, naming the file and the reason.
     void saveSettings();
     bool m_settingsProblemShown = false; // the settings file's failure was reported
 
     Ui::MainWindow *m_ui = nullptr;
-    RWfrq m_engine;                // the protocol engine, held by value
+    TransferEngine m_engine;       // the protocol engine, held by value
     std::unique_ptr<UserQuestions> m_ownQuestions; // the window's dialogs when none are given
     UserQuestions *m_questions;    // answers the dialogs
     EditorState m_state;           // editor-fill flag, language, password

@@ -51,13 +51,13 @@ void MainWindow::setUpEditing()
     connect(files, &FileCommands::imageSaved, editing, &DocumentEditing::imageFileSaved);
     // A read loads the radio's memory (a fresh history); a successful write leaves nothing
     // unsaved. Connected after the radio commands, so the editors hold the read already.
-    RWfrq *engine = &m_engine;
-    connect(engine, &RWfrq::sigFinishRWF, editing, [engine, editing](QList<QString> &) {
-        if (engine->rwMode() == 2)
-            editing->documentReplaced();
-    });
-    connect(engine, &RWfrq::sigTransferEnded, editing, [editing](const TransferResult &result) {
-        if (result.ok() && result.mode == 1)
+    connect(&m_engine, &TransferEngine::blocksDelivered, editing,
+            [editing](TransferKind kind, const QList<QString> &) {
+                if (kind == TransferKind::Read)
+                    editing->documentReplaced();
+            });
+    connect(&m_engine, &TransferEngine::finished, editing, [editing](const TransferResult &result) {
+        if (result.ok() && result.kind == TransferKind::Write)
             editing->documentWritten();
     });
 }

@@ -24,7 +24,7 @@ void removeInstalled()
 
 QString qtTranslationsFolder()
 {
-    return QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
 bool setQtDialogsLanguage(Language language, const QString &folder)

@@ -1,7 +1,7 @@
 #pragma once
 // Qt's own texts (file dialogs, the standard buttons OK, Cancel, Yes, No, ...) in Chinese
 // while the interface is Chinese. They come from Qt's translation catalogue
-// "qtbase_zh_CN.qm" (Debian package qttranslations5-l10n); without it they stay English.
+// "qtbase_zh_CN.qm" (Debian package qt6-translations-l10n); without it they stay English.
 
 #include "image/interfacelanguage.h"
 

@@ -105,8 +105,8 @@ again; channels can be exported and imported as CSV.
 The package holds the desktop program (kq83), the command-line tool
 (kq83-cli) and a simulated radio on a pseudo-terminal (kq83-simradio) to try
 both without a radio.")
-# Qt libraries from the programs' own links; the xcb platform plug-in comes with libqt5gui5.
+# Qt libraries from the programs' own links; the xcb platform plug-in comes with libqt6gui6.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The Chinese interface texts need a CJK font; Qt's own dialogs (file dialogs, standard buttons) in Chinese come from Qt's translations.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk, qttranslations5-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk, qt6-translations-l10n")
 include(CPack)

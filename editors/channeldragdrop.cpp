@@ -103,7 +103,7 @@ bool ChannelDragDrop::handleDrop(QDropEvent *event)
         m_dropFiles(data);
         return true;
     }
-    const int before = dropTarget(event->pos());
+    const int before = dropTarget(event->position().toPoint());
     const QList<int> own = ownChannels(data);
     if (!own.isEmpty()) {
         event->setDropAction(Qt::MoveAction);
@@ -125,11 +125,11 @@ bool ChannelDragDrop::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        const int row = m_table->rowAt(mouse->pos().y());
+        const int row = m_table->rowAt(mouse->position().toPoint().y());
         // The press selects its row (or keeps a selection it lies in); moving on drags the
         // selection. The view never starts a drag of its own.
         m_mayDrag = mouse->button() == Qt::LeftButton && mouse->modifiers() == Qt::NoModifier && row >= kFirstRow;
-        m_pressPos = mouse->pos();
+        m_pressPos = mouse->position().toPoint();
         return false;
     }
     case QEvent::MouseMove: {
@@ -140,7 +140,7 @@ bool ChannelDragDrop::eventFilter(QObject *watched, QEvent *event)
         }
         if (!m_mayDrag)
             return false;
-        if ((mouse->pos() - m_pressPos).manhattanLength() < QApplication::startDragDistance())
+        if ((mouse->position().toPoint() - m_pressPos).manhattanLength() < QApplication::startDragDistance())
             return true;
         m_mayDrag = false;
         startDrag();

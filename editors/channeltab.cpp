@@ -21,8 +21,8 @@
 #include "image/tonelists.h"
 
 #include <QHeaderView>
-#include <QRegExp>
-#include <QRegExpValidator>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QTabWidget>
 
@@ -60,7 +60,7 @@ void ChannelTab::setUpTable()
 void ChannelTab::setUpInputLimits()
 {
     m_ui.chNamelineEdit->setValidator(
-        new QRegExpValidator(QRegExp(channelNamePattern(), Qt::CaseSensitive), window()));
+        new QRegularExpressionValidator(QRegularExpression(channelNamePattern()), window()));
     m_ui.emiFrqlineEdit->setEnabled(false);
     m_ui.difStepemiFrqlineEdit->setEnabled(false);
     m_ui.recFrqlineEdit->setMaxLength(9);

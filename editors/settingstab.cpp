@@ -7,8 +7,8 @@
 #include "image/fieldvaluestore.h"
 #include "image/regionvalues.h"
 
-#include <QRegExp>
-#include <QRegExpValidator>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 
 SettingsTab::SettingsTab(QWidget *parent)
@@ -20,9 +20,10 @@ SettingsTab::SettingsTab(QWidget *parent)
 
 void SettingsTab::setUpInputLimits()
 {
-    // In the validator's character class ")-_" and "+-/" are ranges of the classic syntax.
+    // In the validator's character class ")-_" and "+-/" are ranges. The validator matches the
+    // pattern against the whole text, case-sensitively.
     m_ui.bootMsglineEdit->setValidator(
-        new QRegExpValidator(QRegExp(bootMessagePattern(), Qt::CaseSensitive), window()));
+        new QRegularExpressionValidator(QRegularExpression(bootMessagePattern()), window()));
     m_ui.bootMsglineEdit->setMaxLength(BootBandValues::BootMessageLength);
 }
 

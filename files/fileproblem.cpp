@@ -11,7 +11,9 @@ struct KnownText
 };
 
 // The texts Qt and the C library give for the common causes (errno EACCES, EPERM, EROFS,
-// ENOSPC, EDQUOT, ENOENT, EISDIR), matched without regard to case.
+// ENOSPC, EDQUOT, ENOENT, EISDIR), matched without regard to case. Qt words some of them
+// (EACCES, ENOENT, ENOSPC) in the language of its own installed catalogue, in the context
+// "QIODevice": with the Chinese interface they come in Qt's Chinese.
 const KnownText kKnownTexts[] = {
     {"Permission denied", FileProblem::PermissionDenied},
     {"Operation not permitted", FileProblem::PermissionDenied},
@@ -31,7 +33,8 @@ FileProblem fileProblemOf(const QString &fileName, const QString &systemText)
     if (!fileName.isEmpty() && QFileInfo(fileName).isDir())
         return FileProblem::IsFolder;
     for (const KnownText &known : kKnownTexts) {
-        if (systemText.contains(QLatin1String(known.text), Qt::CaseInsensitive))
+        if (systemText.contains(QLatin1String(known.text), Qt::CaseInsensitive)
+            || systemText.contains(QCoreApplication::translate("QIODevice", known.text), Qt::CaseInsensitive))
             return known.problem;
     }
     return FileProblem::Other;

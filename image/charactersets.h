@@ -14,10 +14,11 @@ QString bootMessageCharacters();
 // Digits, the characters of a band limit.
 QString digitCharacters();
 
-// The classic regular-expression pattern of a channel name: up to 7 name characters.
+// The validator pattern of a channel name, matched against the whole text: up to 7 name
+// characters.
 QString channelNamePattern();
 
-// The classic regular-expression pattern of the boot message: up to 6 characters.
+// The validator pattern of the boot message, matched against the whole text: up to 6 characters.
 QString bootMessagePattern();
 
 // The low eight bits of a number as two upper-case hex digits ("%02X"): data bytes.

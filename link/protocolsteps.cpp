@@ -8,6 +8,10 @@
 namespace {
 
 const QString EndText = QStringLiteral("45");
+// Position of the identification reply in the handshake.
+constexpr int IdentificationIndex = 3;
+// Most bytes of a foreign identification kept for the message.
+constexpr int IdentificationBytesKept = 32;
 
 // Sum mod 256 of `count` bytes starting at character pos, or -1 on a non-hex pair.
 int byteSum(const QString &text, int pos, int count)
@@ -112,11 +116,90 @@ bool readReplyMatches(const QString &request, const QString &reply)
     return sum >= 0 && sum == hexByteAt(reply, 40);
 }
 
+bool isDataFrame(const StepList &steps, int index)
+{
+    if (index < HandshakeLength || index >= steps.size())
+        return false;
+    const ProtocolStep &step = steps.at(index);
+    return step.op == Send && step.text != EndText;
+}
+
+int dataFrameCount(const StepList &steps)
+{
+    int count = 0;
+    for (int i = HandshakeLength; i < steps.size(); ++i)
+        count += isDataFrame(steps, i) ? 1 : 0;
+    return count;
+}
+
 bool hasDataSteps(const StepList &steps)
 {
-    for (int i = handshakeSteps().size(); i < steps.size(); ++i) {
-        if (steps.at(i).op == Send && steps.at(i).text != EndText)
-            return true;
+    return dataFrameCount(steps) > 0;
+}
+
+int replyLength(const ProtocolStep &step)
+{
+    bool ok = false;
+    const int bytes = step.text.toInt(&ok);
+    return ok && bytes > 0 ? bytes : 0;
+}
+
+ReplyVerdict judgeReply(const StepList &steps, int index, const QString &received, bool exactLength,
+                        QString *kept)
+{
+    const ProtocolStep &step = steps.at(index);
+    if (step.op == Expect) {
+        if (received.size() < step.text.size())
+            return ReplyVerdict::Incomplete;
+        if (received != step.text)
+            return ReplyVerdict::Wrong;
+        *kept = received;
+        return ReplyVerdict::Accepted;
     }
-    return false;
+    const int bytes = replyLength(step);
+    if (step.op != ReceiveBlock || bytes == 0)
+        return ReplyVerdict::Wrong;
+    if (received.size() < 2 * bytes)
+        return ReplyVerdict::Incomplete;
+    if (exactLength && received.size() != 2 * bytes)
+        return ReplyVerdict::Wrong;
+    const QString block = received.left(2 * bytes);
+    // A corrupted block is asked for again and never handed out.
+    if (bytes == ReadReplyBytes) {
+        const QString request = index > 0 ? steps.at(index - 1).text : QString();
+        if (!readReplyMatches(request, block))
+            return ReplyVerdict::Wrong;
+    }
+    *kept = block;
+    return ReplyVerdict::Accepted;
+}
+
+bool isIdentificationStep(const ProtocolStep &step)
+{
+    const ProtocolStep &identification = handshakeSteps().at(IdentificationIndex);
+    return step.op == identification.op && step.text == identification.text;
+}
+
+QString foreignIdentification(const ProtocolStep &step, const QString &received)
+{
+    if (!isIdentificationStep(step) || received.startsWith(step.text))
+        return QString();
+    return received.left(2 * IdentificationBytesKept);
+}
+
+QByteArray hexTextToBytes(const QString &hex)
+{
+    QByteArray bytes;
+    bytes.reserve(hex.size() / 2);
+    for (int i = 0; i + 1 < hex.size(); i += 2) {
+        const int value = hexByteAt(hex, i);
+        if (value >= 0)
+            bytes.append(char(value));
+    }
+    return bytes;
+}
+
+QString bytesToHexText(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.toHex().toUpper());
 }

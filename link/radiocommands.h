@@ -4,13 +4,13 @@
 // finished read is decoded into the editors. The port chooser sets the preferred port.
 
 #include "image/imageline.h"
-#include "link/protocolsteps.h"
+#include "link/transferrequest.h"
 
 #include <QObject>
 
 class EditorTabs;
-class RWfrq;
 class TransferDisplay;
+class TransferEngine;
 class QWidget;
 
 class RadioCommands : public QObject
@@ -18,11 +18,11 @@ class RadioCommands : public QObject
     Q_OBJECT
 
 public:
-    // Connects the engine's completion signals and attaches its progress display to the
+    // Connects the engine's delivery of blocks and attaches its progress display to the
     // window. The engine and the editors are not owned.
-    RadioCommands(RWfrq &engine, EditorTabs &editors, QWidget *window);
+    RadioCommands(TransferEngine &engine, EditorTabs &editors, QWidget *window);
 
-    // Hands the language letter to the engine and its dialogs.
+    // Tells the transfer's dialogs and messages the interface language letter ('c' or 'e').
     void setLanguage(QChar letter);
     // The progress dialog, port chooser and messages of the engine.
     TransferDisplay *display() const { return m_display; }
@@ -37,12 +37,11 @@ public slots:
     void write();
     // Serial port: runs the port chooser; its choice becomes the preferred port.
     void choosePort();
-    // The engine's result: after a read, the blocks are decoded into the editors.
-    void slotFinishRFlDeal(QList<QString> &blocks);
+    // The blocks the engine delivered: those of a read are decoded into the editors.
+    void loadBlocks(TransferKind kind, const QList<QString> &blocks);
 
 private:
-    RWfrq &m_engine;
+    TransferEngine &m_engine;
     EditorTabs &m_editors;
     TransferDisplay *m_display;
-    StepList m_stepList; // transfer step list, empty at rest
 };

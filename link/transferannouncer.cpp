@@ -1,8 +1,8 @@
 #include "link/transferannouncer.h"
 
-#include "link/rwfrq.h"
-#include "link/rwfrqdlg.h"
-#include "link/transferoutcome.h"
+#include "link/transferengine.h"
+#include "link/transferprogressdialog.h"
+#include "link/transfertexts.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -44,27 +44,26 @@ void TransferAnnouncer::setEventSink(EventSink sink)
     eventSink() = std::move(sink);
 }
 
-TransferAnnouncer::TransferAnnouncer(RWfrq *engine, RWfrqDlg *dialog, QObject *parent)
+TransferAnnouncer::TransferAnnouncer(TransferEngine *engine, TransferProgressDialog *dialog, QObject *parent)
     : QObject(parent)
-    , m_dialog(dialog)
     , m_bar(dialog->findChild<QProgressBar *>(QStringLiteral("ProgressBar")))
     , m_status(dialog->findChild<QLabel *>(QStringLiteral("optinglabel")))
 {
-    connect(engine, &RWfrq::sigShowProgress, this,
-            [this](int mode, int, int, int maximum) { started(mode, maximum); });
-    connect(engine, &RWfrq::sigStatus, this, [this](TransferPhase, const QString &text) { phase(text); });
-    connect(engine, &RWfrq::sigProgress, this, &TransferAnnouncer::progress);
-    connect(engine, &RWfrq::sigTransferEnded, this, &TransferAnnouncer::ended);
+    connect(engine, &TransferEngine::started, this, [this](TransferKind kind, int) { started(kind); });
+    connect(engine, &TransferEngine::phaseChanged, this, &TransferAnnouncer::phase);
+    connect(engine, &TransferEngine::progressChanged, this, &TransferAnnouncer::progress);
+    connect(engine, &TransferEngine::finished, this, &TransferAnnouncer::ended);
     retext();
 }
 
 void TransferAnnouncer::retext()
 {
     if (m_bar) {
+        // A comparison is the read it is.
         announceText(m_bar,
-                     m_mode == 1   ? tr("写频进度")
-                     : m_mode == 2 ? tr("读频进度")
-                                   : tr("传输进度"),
+                     !m_running                         ? tr("传输进度")
+                     : m_kind == TransferKind::Write    ? tr("写频进度")
+                                                        : tr("读频进度"),
                      QAccessible::NameChanged);
     }
     if (m_status) {
@@ -73,19 +72,19 @@ void TransferAnnouncer::retext()
     }
 }
 
-void TransferAnnouncer::started(int mode, int maximum)
+void TransferAnnouncer::started(TransferKind kind)
 {
-    Q_UNUSED(maximum)
-    m_mode = mode;
+    m_running = true;
+    m_kind = kind;
     m_percent = -1;
     m_phase.clear();
     retext();
     progress(0);
 }
 
-void TransferAnnouncer::phase(const QString &text)
+void TransferAnnouncer::phase(TransferPhase phase)
 {
-    const QString shown = text.trimmed();
+    const QString shown = TransferTexts::phaseText(phase).trimmed();
     if (shown.isEmpty() || shown == m_phase)
         return;
     m_phase = shown;
@@ -125,15 +124,12 @@ void TransferAnnouncer::describeBar()
 void TransferAnnouncer::ended(const TransferResult &result)
 {
     // The outcome in words: the message the user is about to see, on one line.
-    QString outcome = result.message.text.simplified();
-    if (outcome.isEmpty())
-        outcome = result.ok() ? tr("完成") : tr("失败");
-    m_phase = outcome;
+    m_phase = TransferTexts::endText(result).simplified();
     retext();
     describeBar();
     if (m_status && m_status->isVisible()) {
         QAccessibleEvent alert(m_status, QAccessible::Alert);
         send(&alert);
     }
-    m_mode = 0;
+    m_running = false;
 }

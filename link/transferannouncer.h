@@ -3,6 +3,9 @@
 // names, the bar's description gives the phase and the percentage, and each phase, the
 // progress and the outcome are sent as accessibility events while the dialog is shown.
 
+#include "link/transferevents.h"
+#include "link/transferrequest.h"
+
 #include <QObject>
 #include <functional>
 
@@ -10,8 +13,8 @@ class QAccessibleEvent;
 
 class QLabel;
 class QProgressBar;
-class RWfrq;
-class RWfrqDlg;
+class TransferEngine;
+class TransferProgressDialog;
 struct TransferResult;
 
 class TransferAnnouncer : public QObject
@@ -21,7 +24,7 @@ class TransferAnnouncer : public QObject
 public:
     // Attaches to the engine's signals; connect it before the display hides the dialog at
     // the end of a transfer, so the outcome is told while the dialog is still shown.
-    TransferAnnouncer(RWfrq *engine, RWfrqDlg *dialog, QObject *parent);
+    TransferAnnouncer(TransferEngine *engine, TransferProgressDialog *dialog, QObject *parent);
 
     // Re-texts the names in the current interface language.
     void retext();
@@ -32,16 +35,16 @@ public:
     static void setEventSink(EventSink sink);
 
 private:
-    void started(int mode, int maximum);
-    void phase(const QString &text);
+    void started(TransferKind kind);
+    void phase(TransferPhase phase);
     void progress(int value);
     void ended(const TransferResult &result);
     void describeBar();
 
-    RWfrqDlg *m_dialog;
     QProgressBar *m_bar;
     QLabel *m_status;
-    int m_mode = 0;
+    bool m_running = false;
+    TransferKind m_kind = TransferKind::Read;
     int m_percent = -1;
     QString m_phase;
 };

@@ -1,11 +1,10 @@
 #pragma once
 // Building a radio transfer, the one way every program does it: the write list from image
-// lines, the image lines from the blocks a read received, and the engine started on a list.
+// lines, the read list, and the image lines from the blocks a read received.
 
 #include "image/imageline.h"
 #include "link/protocolsteps.h"
-
-class RWfrq;
+#include "link/transferrequest.h"
 
 // The frames a write sends: every well-formed image line with its checksum appended, in
 // order. A line that cannot carry a checksum is never sent.
@@ -19,14 +18,6 @@ StepList readSteps();
 
 // The image lines of the blocks a read received: each block without its checksum byte.
 ImageList imageLinesFromBlocks(const QList<QString> &blocks);
-
-// What the engine is claimed for: a read into the editors, a write, or a read compared with
-// the editors (Compare with Radio).
-enum class TransferKind { Read, Write, Compare };
-
-// Hands the step list to the idle engine, claims it for the transfer, announces the
-// progress range and starts it. False when the engine was busy and nothing started.
-bool startTransfer(RWfrq &engine, const StepList &steps, TransferKind kind);
 
 // The kind of a read (true) or a write (false).
 inline TransferKind readOrWrite(bool reading)

@@ -1,39 +1,37 @@
 #include "link/transferdisplay.h"
 
-#include "link/chiocecmps.h"
-#include "link/rwfrq.h"
-#include "link/rwfrqdlg.h"
+#include "link/portchooserdialog.h"
 #include "link/transferannouncer.h"
+#include "link/transferengine.h"
+#include "link/transferprogressdialog.h"
 
 #include <QIcon>
 #include <QMessageBox>
 
-TransferDisplay::TransferDisplay(RWfrq *engine, QWidget *window)
+TransferDisplay::TransferDisplay(TransferEngine *engine, QWidget *window)
     : QObject(window)
-    , m_engine(engine)
     , m_window(window)
-    , m_dialog(new RWfrqDlg)
-    , m_chooser(new ChioceCmps(window))
+    , m_dialog(new TransferProgressDialog)
+    , m_chooser(new PortChooserDialog(window))
     , m_sink(&TransferDisplay::showMessageBox)
 {
     // Connected first, so the outcome is announced while the dialog is still shown.
     new TransferAnnouncer(engine, m_dialog, this);
     // Progress dialog follows the engine.
-    connect(engine, &RWfrq::sigShowProgress, this, [this](int mode, int repeats, int errors, int maximum) {
-        m_dialog->setupRW(mode, repeats, errors, maximum);
+    connect(engine, &TransferEngine::started, this, [this](TransferKind kind, int maximum) {
+        m_dialog->setUp(kind, TransferSession::RunsPerPort, TransferSession::WrongRepliesPerRun, maximum);
         m_dialog->show();
     });
-    connect(engine, &RWfrq::sigStatus, m_dialog, [this](TransferPhase, const QString &text) {
-        m_dialog->setStatusText(text);
-    });
-    connect(engine, &RWfrq::sigProgress, m_dialog, &RWfrqDlg::setProgress);
-    connect(engine, &RWfrq::sigRepeatValue, m_dialog, &RWfrqDlg::setRepeatValue);
-    connect(engine, &RWfrq::sigErrorValue, m_dialog, &RWfrqDlg::setErrorValue);
-    connect(engine, &RWfrq::sigTransferEnded, this, &TransferDisplay::transferEnded);
+    connect(engine, &TransferEngine::phaseChanged, m_dialog,
+            [this](TransferPhase phase) { m_dialog->setStatusText(TransferTexts::phaseText(phase)); });
+    connect(engine, &TransferEngine::progressChanged, m_dialog, &TransferProgressDialog::setProgress);
+    connect(engine, &TransferEngine::restartsChanged, m_dialog, &TransferProgressDialog::setRestarts);
+    connect(engine, &TransferEngine::errorsChanged, m_dialog, &TransferProgressDialog::setErrors);
+    connect(engine, &TransferEngine::finished, this, &TransferDisplay::transferFinished);
 
     // Stop button (or Escape) stops the transfer; the chooser's port becomes the preferred one.
-    connect(m_dialog, &RWfrqDlg::sigProDlgClose, engine, &RWfrq::stop);
-    connect(m_chooser, &ChioceCmps::sigComp, engine, &RWfrq::slotSetCompNum);
+    connect(m_dialog, &TransferProgressDialog::stopRequested, engine, &TransferEngine::stop);
+    connect(m_chooser, &PortChooserDialog::portChosen, engine, &TransferEngine::setPreferredPort);
 }
 
 TransferDisplay::~TransferDisplay()
@@ -41,28 +39,28 @@ TransferDisplay::~TransferDisplay()
     delete m_dialog; // parentless: it must stay on top without being tied to the window
 }
 
-void TransferDisplay::setLanguage(char language)
+void TransferDisplay::setLanguage(TextLanguage language)
 {
-    m_engine->setLanguage(language);
-    m_dialog->retranslateRW(language);
-    m_chooser->retranslate(language);
+    m_language = language;
+    m_dialog->retranslate();
+    m_chooser->retranslate();
 }
 
-void TransferDisplay::execComps()
+void TransferDisplay::choosePort()
 {
     m_chooser->exec();
 }
 
-void TransferDisplay::transferEnded(const TransferResult &result)
+void TransferDisplay::transferFinished(const TransferResult &result)
 {
-    m_dialog->closeRW();
+    m_dialog->closeAtEnd();
     // A comparison that read the radio tells its result in its own dialog.
-    if (result.ok() && result.mode == RWfrq::CompareMode)
+    if (result.ok() && result.kind == TransferKind::Compare)
         return;
-    if (result.message.kind != MessageKind::None)
-        m_sink(m_window, result.message);
-    if (result.secondMessage.kind != MessageKind::None)
-        m_sink(m_window, result.secondMessage);
+    m_sink(m_window, TransferTexts::endMessage(result, m_language));
+    const TransferMessage second = TransferTexts::secondMessage(result, m_language);
+    if (second.kind != MessageKind::None)
+        m_sink(m_window, second);
 }
 
 void TransferDisplay::showMessageBox(QWidget *parent, const TransferMessage &message)

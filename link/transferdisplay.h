@@ -3,15 +3,15 @@
 // the stop button stops the engine, the port chooser sets its preferred port, and the
 // ending is told in a message box parented to the main window.
 
-#include "link/transferoutcome.h"
+#include "link/transfertexts.h"
 
 #include <QObject>
 #include <functional>
 
-class ChioceCmps;
+class PortChooserDialog;
 class QWidget;
-class RWfrq;
-class RWfrqDlg;
+class TransferEngine;
+class TransferProgressDialog;
 
 class TransferDisplay : public QObject
 {
@@ -22,29 +22,29 @@ public:
     using MessageSink = std::function<void(QWidget *parent, const TransferMessage &message)>;
 
     // Attaches to the engine; message boxes get `window` as parent.
-    TransferDisplay(RWfrq *engine, QWidget *window);
+    TransferDisplay(TransferEngine *engine, QWidget *window);
     ~TransferDisplay() override;
 
-    // Hands the language letter ('c' or 'e') to the engine and both dialogs.
-    void setLanguage(char language);
+    // Re-texts both dialogs after the interface language changed to `language`.
+    void setLanguage(TextLanguage language);
     // Runs the port chooser modally.
-    void execComps();
+    void choosePort();
     // Replaces how messages are shown (default: QMessageBox).
     void setMessageSink(MessageSink sink) { m_sink = std::move(sink); }
 
     // The dialogs, for tests.
-    RWfrqDlg *progressDialog() const { return m_dialog; }
-    ChioceCmps *portChooser() const { return m_chooser; }
+    TransferProgressDialog *progressDialog() const { return m_dialog; }
+    PortChooserDialog *portChooser() const { return m_chooser; }
 
     // The default way of showing a message: about box or critical box with one Ok button.
     static void showMessageBox(QWidget *parent, const TransferMessage &message);
 
 private:
-    void transferEnded(const TransferResult &result);
+    void transferFinished(const TransferResult &result);
 
-    RWfrq *m_engine;
     QWidget *m_window;
-    RWfrqDlg *m_dialog;
-    ChioceCmps *m_chooser;
+    TransferProgressDialog *m_dialog;
+    PortChooserDialog *m_chooser;
     MessageSink m_sink;
+    TextLanguage m_language = TextLanguage::Chinese;
 };

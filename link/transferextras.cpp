@@ -1,10 +1,9 @@
 #include "link/transferextras.h"
 
 #include "link/comparedialog.h"
-#include "link/protocolsteps.h"
 #include "link/radiocomparison.h"
-#include "link/rwfrq.h"
 #include "link/transferbuilder.h"
+#include "link/transferengine.h"
 
 #include <QAction>
 #include <QSettings>
@@ -21,7 +20,7 @@ std::unique_ptr<QSettings> userSettings()
 }
 } // namespace
 
-TransferExtras::TransferExtras(RWfrq *engine, QAction *fastAction, QAction *compareAction, QWidget *window,
+TransferExtras::TransferExtras(TransferEngine *engine, QAction *fastAction, QAction *compareAction, QWidget *window,
                                ImageSource editorImage)
     : QObject(window), m_engine(engine), m_window(window), m_editorImage(std::move(editorImage))
 {
@@ -32,11 +31,11 @@ TransferExtras::TransferExtras(RWfrq *engine, QAction *fastAction, QAction *comp
     m_engine->setFastMode(fast);
     connect(fastAction, &QAction::toggled, this, &TransferExtras::fastToggled);
     connect(compareAction, &QAction::triggered, this, &TransferExtras::compare);
-    connect(engine, &RWfrq::sigFinishRWF, this, [this](QList<QString> &blocks) {
-        if (m_comparing)
+    connect(engine, &TransferEngine::blocksDelivered, this, [this](TransferKind kind, const QList<QString> &blocks) {
+        if (kind == TransferKind::Compare)
             m_blocks = blocks;
     });
-    connect(engine, &RWfrq::sigTransferEnded, this, &TransferExtras::transferEnded);
+    connect(engine, &TransferEngine::finished, this, &TransferExtras::transferFinished);
 }
 
 QString TransferExtras::fastSettingKey()
@@ -58,21 +57,17 @@ void TransferExtras::fastToggled(bool on)
 void TransferExtras::compare()
 {
     // A transfer under way is left untouched.
-    if (m_engine->rwMode() != 0)
+    if (m_engine->isBusy())
         return;
     m_expected = m_editorImage();
     m_blocks.clear();
-    // Set before the start: an engine that finds no port ends at once.
-    m_comparing = true;
-    if (!startTransfer(*m_engine, readSteps(), TransferKind::Compare))
-        m_comparing = false;
+    m_engine->start({TransferKind::Compare, readSteps(), {}});
 }
 
-void TransferExtras::transferEnded(const TransferResult &result)
+void TransferExtras::transferFinished(const TransferResult &result)
 {
-    if (!m_comparing)
+    if (result.kind != TransferKind::Compare)
         return;
-    m_comparing = false;
     // A failure is told by the transfer display with its reasons; nothing to compare.
     if (!result.ok())
         return;

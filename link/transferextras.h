@@ -12,7 +12,7 @@
 class CompareDialog;
 class QAction;
 class QWidget;
-class RWfrq;
+class TransferEngine;
 struct TransferResult;
 
 class TransferExtras : public QObject
@@ -24,7 +24,7 @@ public:
     using ImageSource = std::function<ImageList()>;
 
     // Attaches the two actions to the engine; the window parents the dialogs and this object.
-    TransferExtras(RWfrq *engine, QAction *fastAction, QAction *compareAction, QWidget *window,
+    TransferExtras(TransferEngine *engine, QAction *fastAction, QAction *compareAction, QWidget *window,
                    ImageSource editorImage);
 
     // The per-user settings key of the fast transfer.
@@ -36,12 +36,11 @@ public:
 private:
     void fastToggled(bool on);
     void compare();
-    void transferEnded(const TransferResult &result);
+    void transferFinished(const TransferResult &result);
 
-    RWfrq *m_engine;
+    TransferEngine *m_engine;
     QWidget *m_window;
     ImageSource m_editorImage;
-    bool m_comparing = false; // the engine runs this object's comparison read
     ImageList m_expected;     // the editors' image at the start of the comparison
     QList<QString> m_blocks;
     QPointer<CompareDialog> m_dialog;

@@ -1,81 +1,10 @@
 #include "link/transfertexts.h"
 
-#include <QChar>
 #include <QStringList>
 
 namespace {
 
-// The language letter folded to upper case.
-char fold(char language)
-{
-    return QChar::fromLatin1(language).toUpper().toLatin1();
-}
-
-} // namespace
-
-QString phaseText(TransferPhase phase, char language)
-{
-    const bool finding = phase == TransferPhase::FindingDevices;
-    if (phase == TransferPhase::FastFallback) {
-        switch (fold(language)) {
-        case 'C':
-            return QStringLiteral("快速传输失败, 改用常规速度.....");
-        case 'E':
-            return QStringLiteral("Fast transfer failed: normal speed.....");
-        default:
-            return QString();
-        }
-    }
-    switch (fold(language)) {
-    case 'C':
-        return finding ? QStringLiteral("正在查找设备.....") : QStringLiteral("正在读写通讯.....");
-    case 'E':
-        return finding ? QStringLiteral("Finding devices.....")
-                       : QStringLiteral("Read and write address.....");
-    default:
-        return QString();
-    }
-}
-
-TransferMessage outcomeMessage(TransferOutcome outcome, char language, int mode, bool accessHint)
-{
-    TransferMessage message;
-    const char letter = fold(language);
-    if (letter != 'C' && letter != 'E')
-        return message;
-    const bool chinese = letter == 'C';
-    message.title = chinese ? QStringLiteral("读写频提示")
-                            : QStringLiteral("Read and write frequency tips");
-
-    if (outcome == TransferOutcome::Success) {
-        message.kind = MessageKind::About;
-        message.text = chinese ? QStringLiteral("读写数据已完成!")
-                               : QStringLiteral("Read and write data has been completed!");
-        return message;
-    }
-
-    // Chinese failures go to an error box, English ones to an information box.
-    message.kind = chinese ? MessageKind::Critical : MessageKind::About;
-    if (outcome == TransferOutcome::NoData) {
-        if (mode == 1)
-            message.text = chinese ? QStringLiteral("没有要写入的数据, 写频未开始!")
-                                   : QStringLiteral("There is no data to write: the write was not started!");
-        else
-            message.text = chinese ? QStringLiteral("没有要读写的数据, 操作未开始!")
-                                   : QStringLiteral("There is nothing to transfer: the transfer was not started!");
-        return message;
-    }
-    message.text = chinese ? QStringLiteral("读写数据未完成!")
-                           : QStringLiteral("Read and write data is not complete!");
-    if (accessHint) {
-        message.text += QLatin1Char('\n');
-        message.text += chinese
-            ? QStringLiteral("需要串口设备的访问权限 (Debian: 用户须加入 dialout 组)。")
-            : QStringLiteral("You need access to the serial device (on Debian: membership of the group dialout).");
-    }
-    return message;
-}
-
+// How a wrong identification reads: its printable characters and its bytes in hex.
 QString identificationText(const QString &hex)
 {
     QString printable;
@@ -92,69 +21,157 @@ QString identificationText(const QString &hex)
     return QStringLiteral("\"%1\" (%2)").arg(printable, bytes.join(QLatin1Char(' ')));
 }
 
-QString failureDetails(const TransferResult &result, char language)
+} // namespace
+
+QString TransferTexts::phaseText(TransferPhase phase)
 {
-    const char letter = fold(language);
-    if (result.ok() || (letter != 'C' && letter != 'E'))
+    switch (phase) {
+    case TransferPhase::FindingDevices: return tr("正在查找设备.....");
+    case TransferPhase::Transferring: return tr("正在读写通讯.....");
+    case TransferPhase::FastFallback: return tr("快速传输失败, 改用常规速度.....");
+    }
+    return QString();
+}
+
+QString TransferTexts::endText(const TransferResult &result)
+{
+    if (result.ok())
+        return tr("读写数据已完成!");
+    if (result.outcome == TransferOutcome::NoData)
+        return result.kind == TransferKind::Write ? tr("没有要写入的数据, 写频未开始!")
+                                                  : tr("没有要读写的数据, 操作未开始!");
+    QString text = tr("读写数据未完成!");
+    if (result.outcome == TransferOutcome::NoPort && result.details.accessDenied)
+        text += QLatin1Char('\n') + tr("需要串口设备的访问权限 (Debian: 用户须加入 dialout 组)。");
+    return text;
+}
+
+TransferMessage TransferTexts::endMessage(const TransferResult &result, TextLanguage language)
+{
+    TransferMessage message;
+    message.title = tr("读写频提示");
+    message.text = endText(result);
+    message.kind = result.ok() || language == TextLanguage::English ? MessageKind::About : MessageKind::Critical;
+    message.details = failureDetails(result);
+    return message;
+}
+
+TransferMessage TransferTexts::secondMessage(const TransferResult &result, TextLanguage language)
+{
+    TransferMessage message;
+    if (result.outcome != TransferOutcome::ProtocolError)
+        return message;
+    message.kind = language == TextLanguage::Chinese ? MessageKind::Critical : MessageKind::About;
+    message.title = tr("错误提示");
+    message.text = tr("数据规出错请检查！！");
+    return message;
+}
+
+QString TransferTexts::failureDetails(const TransferResult &result)
+{
+    if (result.ok())
         return QString();
-    const bool chinese = letter == 'C';
     const TransferDetails &d = result.details;
     QStringList lines;
     switch (result.outcome) {
     case TransferOutcome::Cancelled:
-        lines << (chinese ? QStringLiteral("传输已被用户停止。") : QStringLiteral("Stopped by the user."));
+        lines << tr("传输已被用户停止。");
         break;
     case TransferOutcome::NoPort:
-        lines << (chinese ? QStringLiteral("没有能打开的串口。") : QStringLiteral("No serial port could be opened."));
+        lines << tr("没有能打开的串口。");
         break;
     case TransferOutcome::TimeOut:
-        if (d.handshakeDone)
-            lines << (chinese ? QStringLiteral("电台在第 %1 块 (共 %2 块) 之后停止应答。")
-                              : QStringLiteral("The radio stopped answering after block %1 of %2."))
-                         .arg(d.blocksDone).arg(d.blocksTotal);
-        else
-            lines << (chinese ? QStringLiteral("所试串口上没有电台应答: %1。")
-                              : QStringLiteral("No radio answered on the ports tried: %1."))
-                         .arg(d.portsTried.join(QStringLiteral(", ")));
+        if (d.handshakeDone) {
+            lines << tr("电台在第 %1 块 (共 %2 块) 之后停止应答。").arg(d.blocksDone).arg(d.blocksTotal);
+        } else {
+            QStringList ports;
+            for (const PortAttempt &port : d.portsTried)
+                ports << port.name;
+            lines << tr("所试串口上没有电台应答: %1。").arg(ports.join(QStringLiteral(", ")));
+        }
         break;
     case TransferOutcome::DataError:
         if (!d.identification.isEmpty())
-            lines << (chinese ? QStringLiteral("电台不是 KQ83 (其识别码为 %1)。")
-                              : QStringLiteral("The radio is not a KQ83 (it identified as %1)."))
-                         .arg(identificationText(d.identification));
+            lines << tr("电台不是 KQ83 (其识别码为 %1)。").arg(identificationText(d.identification));
         else
-            lines << (chinese ? QStringLiteral("电台一再给出错误的应答。")
-                              : QStringLiteral("The radio kept giving wrong answers."));
+            lines << tr("电台一再给出错误的应答。");
         break;
     case TransferOutcome::IoError:
-        lines << (chinese ? QStringLiteral("传输中串口出错 (数据线是否已拔出?)。")
-                          : QStringLiteral("The port failed during the transfer (was the cable unplugged?)."));
+        lines << tr("传输中串口出错 (数据线是否已拔出?)。");
         break;
     case TransferOutcome::ProtocolError: // the second message tells it
     case TransferOutcome::NoData:        // the message tells it
     case TransferOutcome::Success:
         break;
     }
-    if (result.mode == 1 && d.dataSent)
-        lines << (chinese ? QStringLiteral("电台中的存储可能只写入了一部分, 请重新写入。")
-                          : QStringLiteral("The radio may now hold a partly written memory: write it again."));
+    if (result.kind == TransferKind::Write && d.dataSent)
+        lines << tr("电台中的存储可能只写入了一部分, 请重新写入。");
     return lines.join(QLatin1Char('\n'));
 }
 
-TransferMessage secondOutcomeMessage(TransferOutcome outcome, char language)
+QString TransferTexts::commandLineFailure(const TransferResult &result, const QString &device)
 {
-    TransferMessage message;
-    const char letter = fold(language);
-    if (outcome != TransferOutcome::ProtocolError || (letter != 'C' && letter != 'E'))
-        return message;
-    if (letter == 'C') {
-        message.kind = MessageKind::Critical;
-        message.title = QStringLiteral("错误提示");
-        message.text = QStringLiteral("数据规出错请检查！！");
-    } else {
-        message.kind = MessageKind::About;
-        message.title = QStringLiteral("Error message");
-        message.text = QStringLiteral("Data error check!");
+    const TransferDetails &d = result.details;
+    QString text;
+    switch (result.outcome) {
+    case TransferOutcome::NoPort:
+        if (d.accessDenied)
+            return QStringLiteral("cannot open port %1: permission denied (on Debian: join the group dialout)").arg(device);
+        return d.openError.isEmpty() ? QStringLiteral("cannot open port %1").arg(device)
+                                     : QStringLiteral("cannot open port %1: %2").arg(device, d.openError);
+    case TransferOutcome::TimeOut:
+        // Part-way: say where the radio fell silent.
+        text = d.handshakeDone
+            ? QStringLiteral("the radio on port %1 stopped answering after block %2 of %3 (is the radio on and the cable plugged in?)")
+                  .arg(device).arg(d.blocksDone).arg(d.blocksTotal)
+            : QStringLiteral("no answer from a radio on port %1 (is the radio on and the cable plugged in?)").arg(device);
+        break;
+    case TransferOutcome::DataError:
+        text = !d.identification.isEmpty()
+            ? QStringLiteral("the radio on port %1 is not a KQ83: it identified as %2")
+                  .arg(device, identificationText(d.identification))
+            : QStringLiteral("the radio on port %1 kept giving wrong answers").arg(device);
+        if (d.identification.isEmpty() && d.handshakeDone)
+            text += QStringLiteral(" (got as far as block %1 of %2)").arg(d.blocksDone).arg(d.blocksTotal);
+        break;
+    case TransferOutcome::IoError:
+        text = QStringLiteral("port %1 failed during the transfer (was the cable unplugged?)").arg(device);
+        if (d.handshakeDone)
+            text += QStringLiteral(" after block %1 of %2").arg(d.blocksDone).arg(d.blocksTotal);
+        break;
+    case TransferOutcome::NoData:
+        return QStringLiteral("there is nothing to write: the image has no lines");
+    case TransferOutcome::Cancelled:
+        text = QStringLiteral("the transfer was stopped");
+        break;
+    case TransferOutcome::ProtocolError:
+        return QStringLiteral("the transfer's step list is faulty (internal error)");
+    case TransferOutcome::Success:
+        return QString();
     }
-    return message;
+    if (result.kind == TransferKind::Write && d.dataSent)
+        text += QStringLiteral("; the radio may now hold a partly written memory: write it again");
+    return text;
+}
+
+QString TransferTexts::attemptLine(const QString &device)
+{
+    return QStringLiteral("opening ") + device;
+}
+
+QString TransferTexts::traceLine(const TraceEvent &event)
+{
+    switch (event.kind) {
+    case TraceKind::Sent: return QStringLiteral("TX:") + event.hex;
+    case TraceKind::Received: return QStringLiteral("RX:") + event.hex;
+    case TraceKind::Resend: return QStringLiteral("wrong reply: sending again");
+    case TraceKind::RestartAfterSilence: return QStringLiteral("no reply: starting over");
+    case TraceKind::RestartAfterWrongReplies: return QStringLiteral("wrong replies: starting over");
+    case TraceKind::PortLost: return QStringLiteral("port lost: only zero bytes arrived (radio off or cable unplugged?)");
+    case TraceKind::NoPortLeft: return QStringLiteral("no usable port left");
+    case TraceKind::FastFallback: return QStringLiteral("fast transfer failed: starting over at normal speed");
+    case TraceKind::Failed: return QStringLiteral("transfer failed");
+    case TraceKind::Finished: return QStringLiteral("transfer finished");
+    }
+    return QString();
 }

@@ -1,32 +1,62 @@
 #pragma once
-// The user-visible texts of a transfer in both languages, chosen by the language
-// letter: 'C' Chinese, 'E' English (either case); any other letter has no texts.
+// What the window and kq83-cli say about a transfer, all formatted here from the engine's
+// outcome, details and trace events. The window's texts go through the translator (Chinese
+// source texts, their English in english.qm); kq83-cli speaks English.
 
+#include "link/transferevents.h"
 #include "link/transferoutcome.h"
 
+#include <QCoreApplication>
 #include <QString>
 
-// What the transfer is busy with, for the status line of the progress display.
-enum class TransferPhase {
-    FindingDevices, // opening ports and handshaking
-    Transferring,   // the handshake is done, blocks are moving
-    FastFallback    // the fast walk failed; the paced walk starts over and finishes the transfer
+// The kind of message box a message is meant for.
+enum class MessageKind {
+    None,    // no message
+    About,   // an information box
+    Critical // an error box with the single button Ok
 };
 
-// The status line for a phase; empty for an unknown language.
-QString phaseText(TransferPhase phase, char language);
+// One message for the user.
+struct TransferMessage
+{
+    MessageKind kind = MessageKind::None;
+    QString title;   // window title
+    QString text;    // message text, lines separated by '\n'
+    QString details; // why a transfer failed, shown under the text; empty when nothing to add
+};
 
-// The message for an ending. accessHint adds the line about access to the serial device,
-// mode (1 write, 2 read) picks the wording of the nothing-to-transfer message.
-TransferMessage outcomeMessage(TransferOutcome outcome, char language, int mode, bool accessHint);
+// The interface language, which decides the kind of box: the program shows a Chinese failure
+// in an error box and an English one in an information box.
+enum class TextLanguage { Chinese, English };
 
-// The reasons of a failed transfer, one per line, for under the failure message: what failed
-// and, after a write that sent data, that the radio should be written again. Empty for a
-// success, for an unknown language, and for endings whose message already says it all.
-QString failureDetails(const TransferResult &result, char language);
+class TransferTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TransferTexts)
 
-// How a wrong identification reads: its printable characters and its bytes in hex.
-QString identificationText(const QString &hex);
+public:
+    // The status line of a phase.
+    static QString phaseText(TransferPhase phase);
 
-// The second message that follows a protocol error; kind None for other outcomes.
-TransferMessage secondOutcomeMessage(TransferOutcome outcome, char language);
+    // The text of the message at the end of a transfer.
+    static QString endText(const TransferResult &result);
+
+    // The message at the end of a transfer, with the reasons of a failure as its details.
+    static TransferMessage endMessage(const TransferResult &result, TextLanguage language);
+
+    // The message that follows a protocol error's end message; kind None for other endings.
+    static TransferMessage secondMessage(const TransferResult &result, TextLanguage language);
+
+    // The reasons of a failed transfer, one per line: what failed and, after a write that sent
+    // data, that the radio should be written again. Empty for a success and for endings whose
+    // message says it all.
+    static QString failureDetails(const TransferResult &result);
+
+    // kq83-cli: the one-line reason of a failed transfer on the device.
+    static QString commandLineFailure(const TransferResult &result, const QString &device);
+
+    // kq83-cli: the trace line of an event.
+    static QString traceLine(const TraceEvent &event);
+
+    // kq83-cli: the trace line of a port being tried.
+    static QString attemptLine(const QString &device);
+};

@@ -1,5 +1,7 @@
 #include "print/reportpainter.h"
 
+#include "print/reportspacing.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QFont>
@@ -8,6 +10,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextDocument>
+#include <QtMath>
 
 namespace {
 class PrintReport
@@ -58,13 +61,17 @@ int paintReport(QTextDocument &document, const ReportHeader &header, QPagedPaint
         return 0;
 
     // The document is laid out for the device, so point sizes keep their size on paper.
+    fitSpacingToWholeDevicePixels(document, device.logicalDpiY());
     document.documentLayout()->setPaintDevice(&device);
     const qreal dpi = device.logicalDpiY();
     const QRectF area(QPointF(0, 0), device.pageLayout().paintRectPixels(int(dpi)).size());
 
     const QFont headerFont = reportFont(8);
     const QFontMetricsF metrics(headerFont, &device);
-    const qreal headerHeight = metrics.height() + dpi * 2.0 / 25.4; // the line and 2 mm below it
+    // The header line is as high as the font's ascent and descent, each rounded up to whole
+    // pixels, as the report was always laid out: the body keeps its height to the pixel.
+    const qreal lineHeight = qCeil(metrics.ascent()) + qCeil(metrics.descent());
+    const qreal headerHeight = lineHeight + dpi * 2.0 / 25.4; // the line and 2 mm below it
     const qreal bodyTop = headerHeight + dpi * 3.0 / 25.4;
     const qreal bodyHeight = area.height() - bodyTop;
     document.setPageSize(QSizeF(area.width(), bodyHeight));
@@ -78,7 +85,7 @@ int paintReport(QTextDocument &document, const ReportHeader &header, QPagedPaint
         painter.save();
         painter.setFont(headerFont);
         painter.setPen(Qt::black);
-        const QRectF line(0, 0, area.width(), metrics.height());
+        const QRectF line(0, 0, area.width(), lineHeight);
         const QString pageText = headerPageText(page + 1, pages);
         const qreal sideWidth = (area.width() - metrics.horizontalAdvance(dateText)) / 2 - dpi * 0.1;
         painter.drawText(QRectF(0, 0, sideWidth, line.height()), Qt::AlignLeft | Qt::AlignVCenter,

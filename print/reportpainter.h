@@ -27,5 +27,6 @@ QString headerFileText(const ReportHeader &header);
 QString headerPageText(int page, int pages);
 
 // Paints the document on the device's pages (its current page layout) with the header on
-// every page. Returns the number of pages painted, 0 when the device cannot be painted on.
+// every page, its spacing first fitted to the device (print/reportspacing.h): once per
+// document. Returns the number of pages painted, 0 when the device cannot be painted on.
 int paintReport(QTextDocument &document, const ReportHeader &header, QPagedPaintDevice &device);

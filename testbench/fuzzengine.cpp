@@ -2,14 +2,16 @@
 #include "testbench/fuzzsupport.h"
 
 #include "link/protocolsteps.h"
-#include "link/rwfrq.h"
-#include "link/transferbuilder.h"
 #include "link/seriallink.h"
+#include "link/transferbuilder.h"
+#include "link/transferengine.h"
+#include "link/transfertexts.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -40,41 +42,49 @@ private:
     size_t m_pos = 0;
 };
 
-// A link whose ports, replies, time-outs and send confirmations the driver decides.
+// A link whose ports, replies, time-outs, losses and send confirmations the driver decides.
 class FuzzLink : public SerialLink
 {
 public:
     uint8_t portMask = 1;  // ports 1-8 that open
     bool denied = false;   // a closed port reports a permission problem
-    bool holding = false;  // keeps bytes back while the engine holds, as MyComp does
-    QString runStart;      // a send of this text starts a new run log
+    bool holding = false;  // keeps bytes back while the engine holds, as SerialPortLink does
+    QString runStart;      // a send of this text (upper case) starts a new run log
     QStringList runLog;    // sends since the last run start
+    QStringList allSent;   // every send of the transfer
     bool sentPending = false;
-    int open = 0;
+    int openPort = 0;      // the port now open, 0 when none
     int sends = 0;
     int rearms = 0;
 
-    bool comp_open(int n) override
+    PortOpening open(const QString &device) override
     {
         endHold();
-        open = (n >= 1 && n <= 8 && ((portMask >> (n - 1)) & 1)) ? n : 0;
-        return open != 0;
+        const int n = device.startsWith(QLatin1String("FUZZ")) ? device.mid(4).toInt() : 0;
+        openPort = (n >= 1 && n <= 8 && ((portMask >> (n - 1)) & 1)) ? n : 0;
+        PortOpening opening;
+        opening.opened = openPort != 0;
+        opening.accessDenied = denied && openPort == 0;
+        return opening;
     }
-    void comp_config() override {}
-    void comp_close() override
+    void configure() override {}
+    void close() override
     {
         endHold();
-        open = 0;
+        openPort = 0;
         sentPending = false;
     }
-    void comp_send(const QString &hex) override
+    void send(const QByteArray &bytes) override
     {
+        const QString hex = bytesToHexText(bytes);
         if (hex == runStart)
             runLog.clear();
         runLog.append(hex);
+        allSent.append(hex);
         sentPending = true;
         ++sends;
     }
+    void armReplyTimeout() override { ++rearms; }
     bool holdReceive(bool hold) override
     {
         if (!holding)
@@ -84,30 +94,32 @@ public:
             return false;
         const QByteArray bytes = m_heldBytes;
         m_heldBytes.clear();
-        emit sigRdData(QString::fromLatin1(bytes.toHex().toUpper()));
+        emit received(bytes);
         return true;
     }
-    bool accessDenied() const override { return denied && open == 0; }
-    QString portName(int n) const override { return QStringLiteral("FUZZ%1").arg(n); }
-    void init_Cnt_T() override { ++rearms; }
+    QString deviceOf(int n) const override { return QStringLiteral("FUZZ%1").arg(n); }
 
-    // Bytes as the real link hands them on: upper-case hex text.
+    // Bytes as the real link hands them on.
     void reply(const QByteArray &bytes)
     {
         if (m_held)
             m_heldBytes.append(bytes);
         else if (!bytes.isEmpty())
-            emit sigRdData(QString::fromLatin1(bytes.toHex().toUpper()));
+            emit received(bytes);
     }
-    // Any text at all.
-    void text(const QString &text) { emit sigRdData(text); }
+    // The link closes the port after a run of zero bytes.
+    void lose()
+    {
+        openPort = 0;
+        emit lost();
+    }
     // The reply time-out.
-    void timeOut() { emit sigComTimeOut(); }
+    void timeOut() { emit replyTimedOut(); }
     // The bytes of the last send have left.
     void sentDone()
     {
         sentPending = false;
-        emit sigSent();
+        emit sent();
     }
 
 private:
@@ -195,7 +207,7 @@ void fuzzTransferEngine(const uint8_t *data, size_t size)
 {
     InputReader in(data, size);
 
-    // 1. The list, the ports and the language from the header bytes.
+    // 1. The list, the ports and the walk from the header bytes.
     const uint8_t kind = in.byte() % 4;
     FuzzLink link;
     link.portMask = in.byte();
@@ -216,36 +228,37 @@ void fuzzTransferEngine(const uint8_t *data, size_t size)
         steps = writeStepsFor(kind == 1 ? lines.mid(0, 3) : lines);
     }
     if (!steps.isEmpty() && steps.first().op == Send)
-        link.runStart = steps.first().text;
+        link.runStart = bytesToHexText(hexTextToBytes(steps.first().text));
 
-    // 2. The engine, without pauses, and what it reports.
-    RWfrq engine(&link);
-    engine.setSendPauseMs(0);
+    // 2. The engine, without pauses, walking fast or paced, and what it reports.
+    TransferEngine engine(&link);
+    engine.setTimings({0, 0, 0});
+    const bool fast = seed & 1;
+    engine.setFastMode(fast);
     const bool verbose = qEnvironmentVariableIsSet("KQ83_FUZZ_VERBOSE");
     if (verbose) {
-        for (const ProtocolStep &step : qAsConst(steps))
+        for (const ProtocolStep &step : std::as_const(steps))
             std::fprintf(stderr, "step %d %s\n", step.op, qPrintable(step.text));
-        QObject::connect(&engine, &RWfrq::sigTextMsg, [](char tag, const QString &text) {
-            std::fprintf(stderr, "trace %c %s\n", tag, qPrintable(text));
+        QObject::connect(&engine, &TransferEngine::traced, [](const TraceEvent &event) {
+            std::fprintf(stderr, "trace %s\n", qPrintable(TransferTexts::traceLine(event)));
         });
     }
-    engine.setLanguage(seed & 1 ? 'e' : 'c');
-    engine.slotSetCompNum(portByte % 10);
+    engine.setPreferredPort(portByte % 10);
     bool ended = false;
     int endings = 0;
     int finishes = 0;
     TransferResult result;
     QList<QString> blocks;
-    QObject::connect(&engine, &RWfrq::sigFinishRWF, [&](QList<QString> &received) {
+    QObject::connect(&engine, &TransferEngine::blocksDelivered, [&](TransferKind, const QList<QString> &received) {
         ++finishes;
         blocks = received;
     });
-    QObject::connect(&engine, &RWfrq::sigTransferEnded, [&](const TransferResult &r) {
+    QObject::connect(&engine, &TransferEngine::finished, [&](const TransferResult &r) {
         ++endings;
         ended = true;
         result = r;
     });
-    KQ83_FUZZ_CHECK(startTransfer(engine, steps, readOrWrite(reading)), "an idle engine refused a transfer");
+    KQ83_FUZZ_CHECK(engine.start({readOrWrite(reading), steps, {}}), "an idle engine refused a transfer");
 
     // 3. Feed replies, pieces, time-outs and disconnects until the transfer ends. Once the
     //    input is used up only time-outs come, and they must end it.
@@ -294,10 +307,12 @@ void fuzzTransferEngine(const uint8_t *data, size_t size)
             link.timeOut();
             break;
         case 7:
-            link.text(QStringLiteral("comp disconnect"));
+            link.lose();
             break;
-        case 8: // text that is no hex at all
-            link.text(QString::fromLatin1(in.bytes(in.byte() % 16)));
+        case 8: // the right reply, then the port is lost
+            link.reply(good);
+            if (!ended)
+                link.lose();
             break;
         default: { // rarely the user stops; else a lone zero byte
             if (in.byte() < 8)
@@ -316,14 +331,22 @@ void fuzzTransferEngine(const uint8_t *data, size_t size)
 
     // 4. One ending, an idle engine, a closed port, blocks only on success.
     KQ83_FUZZ_CHECK(endings == 1, "the transfer ended more than once");
-    KQ83_FUZZ_CHECK(engine.rwMode() == 0, "the engine is not idle after the end");
-    KQ83_FUZZ_CHECK(link.open == 0, "the port stayed open after the end");
-    KQ83_FUZZ_CHECK(finishes == (result.ok() ? 1 : 0), "blocks handed out without success");
+    KQ83_FUZZ_CHECK(!engine.isBusy(), "the engine is not idle after the end");
+    KQ83_FUZZ_CHECK(link.openPort == 0, "the port stayed open after the end");
+    // A Deliver step of a made-up list hands out the blocks so far; otherwise blocks come only
+    // with success.
+    bool delivers = false;
+    for (const ProtocolStep &step : std::as_const(steps))
+        delivers = delivers || step.op == Deliver;
+    KQ83_FUZZ_CHECK(delivers || finishes == (result.ok() ? 1 : 0), "blocks handed out without success");
+    KQ83_FUZZ_CHECK(!result.ok() || finishes >= 1, "a success handed out no blocks");
     if (!result.ok())
         return;
 
     // 5. Success: every block of a read answers its request with a good checksum, and a
-    //    write sent every frame of the list in order in its last run.
+    //    write sent every frame of the list in order in its last run; after a fallback of
+    //    the fast walk, which keeps the frames already acknowledged, the last run sent the
+    //    others in order and every frame went out at some time.
     // Steps after the first Finish never run.
     QList<int> receiveSteps;
     QStringList listSends;
@@ -331,7 +354,7 @@ void fuzzTransferEngine(const uint8_t *data, size_t size)
         if (steps.at(i).op == ReceiveBlock)
             receiveSteps.append(i);
         if (steps.at(i).op == Send)
-            listSends.append(steps.at(i).text);
+            listSends.append(bytesToHexText(hexTextToBytes(steps.at(i).text)));
     }
     KQ83_FUZZ_CHECK(blocks.size() == receiveSteps.size(), "a block is missing or extra");
     for (int b = 0; b < blocks.size(); ++b) {
@@ -343,10 +366,22 @@ void fuzzTransferEngine(const uint8_t *data, size_t size)
     }
     if (kind == 1 || kind == 2) {
         QStringList collapsed;
-        for (const QString &sent : qAsConst(link.runLog)) {
+        for (const QString &sent : std::as_const(link.runLog)) {
             if (collapsed.isEmpty() || collapsed.last() != sent)
                 collapsed.append(sent);
         }
-        KQ83_FUZZ_CHECK(collapsed == listSends, "a write succeeded without sending every frame in order");
+        if (!result.details.fellBack) {
+            KQ83_FUZZ_CHECK(collapsed == listSends, "a write succeeded without sending every frame in order");
+        } else {
+            int at = 0;
+            for (const QString &sent : std::as_const(collapsed)) {
+                while (at < listSends.size() && listSends.at(at) != sent)
+                    ++at;
+                KQ83_FUZZ_CHECK(at < listSends.size(), "a write's last run sent frames out of order");
+                ++at;
+            }
+            for (const QString &frame : std::as_const(listSends))
+                KQ83_FUZZ_CHECK(link.allSent.contains(frame), "a write succeeded without sending every frame");
+        }
     }
 }

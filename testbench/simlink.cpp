@@ -1,6 +1,6 @@
 #include "testbench/simlink.h"
 
-#include "link/mycomp.h"
+#include "link/protocolsteps.h"
 
 #include <QTimer>
 
@@ -27,30 +27,31 @@ void SimLink::addDeniedPort(int n)
     m_deniedPorts.append(n);
 }
 
-bool SimLink::comp_open(int n)
+PortOpening SimLink::open(const QString &device)
 {
     ++m_openCalls;
-    m_denied = m_deniedPorts.contains(n);
     if (m_open)
-        comp_close();
-    if (!m_radios.contains(n) && !m_responders.contains(n))
-        return false;
+        close();
+    const int n = device.startsWith(QLatin1String("SIM")) ? device.mid(3).toInt() : 0;
+    PortOpening opening;
+    if (!m_radios.contains(n) && !m_responders.contains(n)) {
+        opening.accessDenied = m_deniedPorts.contains(n);
+        return opening;
+    }
     m_open = n;
-    m_lastOpened = n;
-    m_configured = false;
-    return true;
+    opening.opened = true;
+    return opening;
 }
 
-void SimLink::comp_config()
+void SimLink::configure()
 {
     // A port opened and configured is an attempt; the scan only opens and closes.
     if (m_open)
         m_attempts.append(m_open);
-    m_configured = true;
     m_timer->start(tickMs);
 }
 
-void SimLink::comp_close()
+void SimLink::close()
 {
     m_tickCount = -2;
     m_timer->stop();
@@ -60,24 +61,23 @@ void SimLink::comp_close()
 void SimLink::simulateDisconnect()
 {
     m_open = 0;
-    emit sigRdData(QStringLiteral("comp disconnect"));
+    emit lost();
 }
 
-void SimLink::comp_send(const QString &hex)
+void SimLink::send(const QByteArray &bytes)
 {
-    m_sent.append(hex);
+    m_sent.append(bytesToHexText(bytes));
     m_tickCount = 1;
     const int port = m_open;
-    QTimer::singleShot(0, this, [this] { emit sigSent(); });
+    QTimer::singleShot(0, this, [this] { emit sent(); });
     if (!port)
         return;
-    const QByteArray bytes = MyComp::hexToBytes(hex);
     if (SimulatedRadio *radio = m_radios.value(port))
         QTimer::singleShot(0, radio, [radio, bytes] { radio->feed(bytes); });
     else if (m_responders.contains(port)) {
-        const QString answer = m_responders.value(port)(hex);
+        const QString answer = m_responders.value(port)(bytesToHexText(bytes));
         if (!answer.isEmpty())
-            QTimer::singleShot(0, this, [this, port, answer] { deliver(port, MyComp::hexToBytes(answer)); });
+            QTimer::singleShot(0, this, [this, port, answer] { deliver(port, hexTextToBytes(answer)); });
     }
 }
 
@@ -86,10 +86,10 @@ void SimLink::deliver(int port, const QByteArray &bytes)
     if (port != m_open)
         return; // the cable is on another port now
     m_tickCount = -5;
-    emit sigRdData(QString::fromLatin1(bytes.toHex().toUpper()));
+    emit received(bytes);
 }
 
-void SimLink::init_Cnt_T()
+void SimLink::armReplyTimeout()
 {
     ++m_rearms;
     m_tickCount = 1;
@@ -101,6 +101,6 @@ void SimLink::tick()
         --m_tickCount;
     } else if (m_tickCount == 0) {
         m_tickCount = -1;
-        emit sigComTimeOut();
+        emit replyTimedOut();
     }
 }

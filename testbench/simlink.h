@@ -1,7 +1,7 @@
 #pragma once
-// A serial link for engine tests: numbered ports backed by in-process simulated
-// radios or by a scripted responder, a fast tick for the reply time-out, and
-// counters of what the engine did to the link.
+// A serial link for engine tests: numbered ports (devices "SIM1", "SIM2", ...) backed by
+// in-process simulated radios or by a scripted responder, a fast tick for the reply
+// time-out, and counters of what the engine did to the link.
 
 #include "link/seriallink.h"
 #include "testbench/simulatedradio.h"
@@ -17,7 +17,7 @@ class SimLink : public SerialLink
     Q_OBJECT
 
 public:
-    // Answers a sent hex text with hex text; an empty answer is silence.
+    // Answers a sent hex text (upper case) with hex text; an empty answer is silence.
     using Responder = std::function<QString(const QString &sent)>;
 
     // A link with no ports and a 100 ms tick.
@@ -32,35 +32,32 @@ public:
     // Port n exists but this user may not open it.
     void addDeniedPort(int n);
 
-    // Closes the port alone and reports "comp disconnect", as the zero-run rule does.
+    // Closes the port alone and reports the loss, as the zero-run rule does.
     void simulateDisconnect();
 
-    bool comp_open(int n) override;
-    void comp_config() override;
-    void comp_close() override;
-    void comp_send(const QString &hex) override;
-    bool accessDenied() const override { return m_denied; }
-    QString portName(int n) const override { return QStringLiteral("SIM%1").arg(n); }
+    PortOpening open(const QString &device) override;
+    void configure() override;
+    void close() override;
+    void send(const QByteArray &bytes) override;
+    void armReplyTimeout() override;
+    QString deviceOf(int n) const override { return QStringLiteral("SIM%1").arg(n); }
 
     // The port now open, 0 when none.
     int openPort() const { return m_open; }
 
-    // Every comp_open that succeeded outside a port scan (scan opens are closed at once).
+    // Every port opened and configured (scan opens are closed at once).
     QList<int> attempts() const { return m_attempts; }
 
-    // Number of comp_open calls, successful or not.
+    // Number of open calls, successful or not.
     int openCalls() const { return m_openCalls; }
 
-    // Every text sent, in order.
-    QStringList sent() const { return m_sent; }
+    // Every frame sent, as upper-case hex text, in order.
+    QStringList sentFrames() const { return m_sent; }
 
     // How often the engine re-armed the time-out.
     int rearms() const { return m_rearms; }
 
     int tickMs = 100; // tick of the emulated time-out
-
-public slots:
-    void init_Cnt_T() override;
 
 private:
     void tick();
@@ -70,11 +67,8 @@ private:
     QMap<int, Responder> m_responders;
     QList<int> m_deniedPorts;
     int m_open = 0;
-    bool m_configured = false;
-    bool m_denied = false;
     int m_tickCount = -3;
     int m_openCalls = 0;
-    int m_lastOpened = 0;
     QList<int> m_attempts;
     QStringList m_sent;
     int m_rearms = 0;

@@ -197,6 +197,7 @@ QByteArray SimulatedRadio::answer(Frame frame, const QByteArray &bytes)
             reply[4] = char(reply.at(4) ^ 0x5A); // the checksum no longer fits
         }
         ++m_reads;
+        ++m_readsOf[address];
         return reply;
     }
     case Frame::Write: {

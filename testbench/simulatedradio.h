@@ -65,6 +65,9 @@ public:
     // Read requests answered with a block.
     int readCount() const { return m_reads; }
 
+    // Read requests of the block at the address answered.
+    int readCount(int address) const { return m_readsOf.value(address); }
+
     // Write frames stored.
     int writeCount() const { return m_writes; }
 
@@ -74,7 +77,7 @@ public:
     // Completed sessions (end byte answered).
     int sessionCount() const { return m_sessions; }
 
-    // True while a reply is scheduled but not yet on the wire.
+    // True while a reply waits for its time on the wire.
     bool hasPendingOutput() const { return !m_pending.isEmpty(); }
 
 signals:
@@ -127,6 +130,7 @@ private:
     bool m_dead = false;      // fell silent for good (unplugged)
     int m_frames = 0;
     int m_reads = 0;
+    QMap<int, int> m_readsOf; // block address -> read requests answered
     int m_writes = 0;
     int m_badWrites = 0;
     int m_sessions = 0;

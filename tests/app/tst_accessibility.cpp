@@ -7,8 +7,8 @@
 #include "app/mainwindow.h"
 #include "editors/channelbulkcommands.h"
 #include "editors/channeltableactions.h"
-#include "link/rwfrq.h"
-#include "link/rwfrqdlg.h"
+#include "link/transferengine.h"
+#include "link/transferprogressdialog.h"
 #include "link/transferannouncer.h"
 #include "link/transferdisplay.h"
 #include "link/transferoutcome.h"
@@ -433,15 +433,15 @@ private slots:
         window->transferDisplay()->setMessageSink([](QWidget *, const TransferMessage &) {});
         find<QTabWidget>(*window, "tabWidget")->setCurrentIndex(2);
         TransferResult result;
-        result.mode = 2;
-        emit window->engine().sigTransferEnded(result);
+        result.kind = TransferKind::Read;
+        emit window->engine().finished(result);
         QCOMPARE(QApplication::focusWidget(), find<QWidget>(*window, "chMsgtableWidget"));
 
         // A failed read leaves the focus where it was.
         find<QTabWidget>(*window, "tabWidget")->setCurrentIndex(2);
         QWidget *before = QApplication::focusWidget();
         result.outcome = TransferOutcome::TimeOut;
-        emit window->engine().sigTransferEnded(result);
+        emit window->engine().finished(result);
         QCOMPARE(QApplication::focusWidget(), before);
         window->close();
         clearPendingQuit();
@@ -458,15 +458,15 @@ private slots:
         QVERIFY(bar && status);
 
         EventRecorder recorder;
-        RWfrq &engine = window->engine();
-        emit engine.sigShowProgress(2, 4, 3, 20);
+        TransferEngine &engine = window->engine();
+        emit engine.started(TransferKind::Read, 20);
         QVERIFY(dialog->isVisible());
         QCOMPARE(bar->accessibleName(), QStringLiteral("Read progress"));
-        emit engine.sigStatus(TransferPhase::FindingDevices, QStringLiteral("Finding devices....."));
+        emit engine.phaseChanged(TransferPhase::FindingDevices);
         QCOMPARE(status->accessibleName(), QStringLiteral("Transfer status: Finding devices....."));
         QVERIFY(recorder.has(status, QAccessible::NameChanged));
         QVERIFY(recorder.has(status, QAccessible::Alert));
-        emit engine.sigProgress(5);
+        emit engine.progressChanged(5);
         QCOMPARE(bar->accessibleDescription(), QStringLiteral("Finding devices....., 25%"));
         bool valueSeen = false;
         for (const Event &e : recorder.events)
@@ -475,12 +475,9 @@ private slots:
 
         recorder.events.clear();
         TransferResult result;
-        result.mode = 2;
-        result.message.kind = MessageKind::About;
-        result.message.title = QStringLiteral("Read");
-        result.message.text = QStringLiteral("Read complete!");
-        emit engine.sigTransferEnded(result);
-        QCOMPARE(status->accessibleName(), QStringLiteral("Transfer status: Read complete!"));
+        result.kind = TransferKind::Read;
+        emit engine.finished(result);
+        QCOMPARE(status->accessibleName(), QStringLiteral("Transfer status: Read and write data has been completed!"));
         QVERIFY(recorder.has(status, QAccessible::Alert));
         QVERIFY(!dialog->isVisible());
         window->close();

@@ -225,6 +225,25 @@ private slots:
         QCOMPARE(tabs->currentIndex(), channelTab);
     }
 
+    // A settings file of an earlier version, non-ASCII characters of file names written as
+    // \x escapes, keeps its list.
+    void recentFilesOfAnEarlierVersion()
+    {
+        const QString userFile =
+            QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("kq83"), QStringLiteral("kq83")).fileName();
+        QVERIFY(QDir().mkpath(QFileInfo(userFile).path()));
+        QFile file(userFile);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[General]\nRecentFiles=/home/\\x7528\\x6237/\\x4fe1\\x9053 1.ini, \"/tmp/a,b.ini\", /tmp/caf\\xe9.ini\n"
+                   "\n[transfer]\nfast=true\n");
+        file.close();
+        QWidget menuParent;
+        RecentFiles recent(&menuParent);
+        QCOMPARE(recent.files(), (QStringList{QStringLiteral("/home/用户/信道 1.ini"), QStringLiteral("/tmp/a,b.ini"),
+                                              QStringLiteral("/tmp/café.ini")}));
+        QVERIFY(QFile::remove(userFile));
+    }
+
     void recentFilesAndDroppedFiles()
     {
         EditingFixture f;

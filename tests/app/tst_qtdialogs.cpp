@@ -44,7 +44,7 @@ private slots:
     void init()
     {
         QVERIFY2(QFile::exists(qtTranslationsFolder() + QStringLiteral("/qtbase_zh_CN.qm")),
-                 "Qt's Chinese catalogue is missing: install qttranslations5-l10n");
+                 "Qt's Chinese catalogue is missing: install qt6-translations-l10n");
     }
 
     void followsTheInterfaceLanguage_data()

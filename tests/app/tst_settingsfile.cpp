@@ -301,8 +301,8 @@ private slots:
         QVERIFY(translation.install(QStringLiteral(KQ83_BIN_DIR "/english.qm")));
         QVERIFY(translation.isInstalled());
         QCOMPARE(english(), QStringLiteral("Channel Information"));
-        QCOMPARE(QCoreApplication::translate("RWfrqDlg", "强制停止退出"), QStringLiteral("Force Stop"));
-        QCOMPARE(QCoreApplication::translate("ChioceCmps", "Dialog"), QStringLiteral("Select Serial Port"));
+        QCOMPARE(QCoreApplication::translate("TransferProgressDialog", "强制停止退出"), QStringLiteral("Force Stop"));
+        QCOMPARE(QCoreApplication::translate("PortChooserDialog", "Dialog"), QStringLiteral("Select Serial Port"));
 
         // Installing again replaces the translator instead of stacking a second one.
         QVERIFY(translation.install(QStringLiteral(KQ83_BIN_DIR "/english.qm")));

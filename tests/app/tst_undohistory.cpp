@@ -364,7 +364,7 @@ private slots:
             clearPendingQuit();
         } else {
             f.action("action_R")->trigger();
-            wentOn = f.window->engine().rwMode() != 0;
+            wentOn = f.window->engine().isBusy();
         }
         QCOMPARE(asked, 1);
         QCOMPARE(wentOn, goesOn);

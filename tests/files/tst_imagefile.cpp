@@ -1,4 +1,5 @@
 // Reading image sections and text lines, and writing image files safely.
+#include "app/qtdialogtranslation.h"
 #include "files/fileproblem.h"
 #include "files/imagefile.h"
 
@@ -122,6 +123,32 @@ private slots:
         QCOMPARE(fileProblemReason(path, system, Language::Chinese), chinese);
         // English messages keep the system's own words.
         QCOMPARE(fileProblemReason(path, system, Language::English), system);
+    }
+
+    // Qt gives some system texts in the words of its installed catalogue: with the Chinese
+    // interface, Qt's Chinese.
+    void problemReasonsInQtsChinese_data()
+    {
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("chinese");
+        QTest::newRow("permission denied") << "Permission denied" << "没有访问权限";
+        QTest::newRow("disk full") << "No space left on device" << "磁盘空间已满";
+        QTest::newRow("not found") << "No such file or directory" << "找不到该文件或文件夹";
+    }
+
+    void problemReasonsInQtsChinese()
+    {
+        QFETCH(QString, english);
+        QFETCH(QString, chinese);
+        struct ChineseWhileHere
+        {
+            ~ChineseWhileHere() { setQtDialogsLanguage(Language::English); }
+        } chineseWhileHere;
+        QVERIFY2(setQtDialogsLanguage(Language::Chinese),
+                 "Qt's Chinese catalogue is missing: install qt6-translations-l10n");
+        const QString system = QCoreApplication::translate("QIODevice", english.toLatin1().constData());
+        QVERIFY(system != english);
+        QCOMPARE(fileProblemReason(m_dir.filePath(QStringLiteral("none.ini")), system, Language::Chinese), chinese);
     }
 
     void hugeFileIsRefused()

@@ -8,8 +8,8 @@
 #include "files/imagefile.h"
 #include "image/fieldvaluestore.h"
 #include "image/imagecodec.h"
-#include "link/rwfrqdlg.h"
 #include "link/transferdisplay.h"
+#include "link/transferprogressdialog.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -43,7 +43,7 @@ class TestReadWriteGui : public QObject
                 [this](QWidget *, const TransferMessage &m) { messages.append(m); });
         }
         void trigger(const char *action) { window->findChild<QAction *>(QLatin1String(action))->trigger(); }
-        bool idle() { return window->engine().rwMode() == 0; }
+        bool idle() { return !window->engine().isBusy(); }
         QString cell(int row, int column)
         {
             QTableWidgetItem *item = window->findChild<QTableWidget *>(QStringLiteral("chMsgtableWidget"))->item(row, column);
@@ -78,7 +78,8 @@ private slots:
         w.trigger("action_W");
         // Read during the write changes nothing.
         w.trigger("action_R");
-        QCOMPARE(w.window->engine().rwMode(), 1);
+        QVERIFY(w.window->engine().isBusy());
+        QCOMPARE(w.window->engine().kind(), TransferKind::Write);
         QTRY_VERIFY_WITH_TIMEOUT(w.idle(), kTransferTimeoutMs);
         QCOMPARE(w.messages.size(), 1);
         QCOMPARE(w.messages[0].text, QStringLiteral("读写数据已完成!"));
@@ -88,7 +89,7 @@ private slots:
         const ImageList written = rebuildImage(templateLines, fieldStore());
         QCOMPARE(radio.radio.writeCount(), written.size());
         for (const QString &line : written) {
-            const int address = line.midRef(2, 4).toInt(nullptr, 16);
+            const int address = QStringView(line).mid(2, 4).toInt(nullptr, 16);
             QCOMPARE(QString::fromLatin1(radio.radio.block(address).toHex().toUpper()), line.mid(8));
         }
         QCOMPARE(radio.radio.block(0x0848).left(6), QByteArray("HELLO "));
@@ -100,7 +101,7 @@ private slots:
         Window w;
         const FieldValueStore before = fieldStore();
         w.trigger("action_R");
-        RWfrqDlg *dialog = w.window->transferDisplay()->progressDialog();
+        TransferProgressDialog *dialog = w.window->transferDisplay()->progressDialog();
         QTRY_VERIFY_WITH_TIMEOUT(dialog->progressValue() > 20, 10000);
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("quitPushButton")), Qt::LeftButton);
         QVERIFY(w.idle());

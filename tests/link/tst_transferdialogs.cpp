@@ -1,14 +1,17 @@
 // The progress dialog and the port chooser on their own.
+#include "englishtexts.h"
 #include "guitestsupport.h"
 
-#include "link/chiocecmps.h"
-#include "link/rwfrqdlg.h"
+#include "link/portchooserdialog.h"
 #include "link/seriallink.h"
+#include "link/transferprogressdialog.h"
 
 #include <QRadioButton>
 #include <QSet>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 // A link whose ports open when they are in the set.
@@ -16,15 +19,20 @@ class PortSetLink : public SerialLink
 {
 public:
     QSet<int> ports;
-    bool comp_open(int n) override { return ports.contains(n); }
-    void comp_config() override {}
-    void comp_close() override {}
-    void comp_send(const QString &) override {}
-    QString portName(int n) const override
+    PortOpening open(const QString &device) override
+    {
+        PortOpening opening;
+        opening.opened = !device.isEmpty() && ports.contains(device.mid(11).toInt() + 1);
+        return opening;
+    }
+    void configure() override {}
+    void close() override {}
+    void send(const QByteArray &) override {}
+    void armReplyTimeout() override {}
+    QString deviceOf(int n) const override
     {
         return ports.contains(n) ? QStringLiteral("/dev/ttyUSB%1").arg(n - 1) : QString();
     }
-    void init_Cnt_T() override {}
 };
 } // namespace
 
@@ -35,23 +43,27 @@ class TestTransferDialogs : public QObject
 private slots:
     void titles_data()
     {
-        QTest::addColumn<char>("language");
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<TransferKind>("kind");
         QTest::addColumn<QString>("title");
-        QTest::newRow("Chinese write") << 'c' << 1 << QStringLiteral("  读写频操作：写频");
-        QTest::newRow("Chinese read") << 'c' << 2 << QStringLiteral("  读写频操作：读频");
-        QTest::newRow("English write") << 'e' << 1 << QStringLiteral("  Write Frequency");
-        QTest::newRow("English read") << 'E' << 2 << QStringLiteral("  Read Frequency");
+        QTest::newRow("Chinese write") << false << TransferKind::Write << QStringLiteral("  读写频操作：写频");
+        QTest::newRow("Chinese read") << false << TransferKind::Read << QStringLiteral("  读写频操作：读频");
+        QTest::newRow("English write") << true << TransferKind::Write << QStringLiteral("  Write Frequency");
+        QTest::newRow("English read") << true << TransferKind::Read << QStringLiteral("  Read Frequency");
+        QTest::newRow("English comparison") << true << TransferKind::Compare << QStringLiteral("  Read Frequency");
     }
 
     void titles()
     {
-        QFETCH(char, language);
-        QFETCH(int, mode);
+        QFETCH(bool, english);
+        QFETCH(TransferKind, kind);
         QFETCH(QString, title);
-        RWfrqDlg dialog;
-        dialog.retranslateRW(language);
-        dialog.setupRW(mode, 4, 3, 440);
+        std::unique_ptr<EnglishTexts> translation;
+        if (english)
+            translation = std::make_unique<EnglishTexts>();
+        TransferProgressDialog dialog;
+        dialog.retranslate();
+        dialog.setUp(kind, 4, 3, 440);
         QCOMPARE(dialog.titleText(), title);
         QCOMPARE(dialog.progressMaximum(), 440);
         QCOMPARE(dialog.progressValue(), 0);
@@ -61,25 +73,25 @@ private slots:
 
     void stopIsReportedOnceHoweverTheDialogCloses()
     {
-        RWfrqDlg dialog;
-        QSignalSpy stops(&dialog, &RWfrqDlg::sigProDlgClose);
-        dialog.setupRW(2, 4, 3, 440);
+        TransferProgressDialog dialog;
+        QSignalSpy stops(&dialog, &TransferProgressDialog::stopRequested);
+        dialog.setUp(TransferKind::Read, 4, 3, 440);
         dialog.show();
         QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("quitPushButton")), Qt::LeftButton);
         QCOMPARE(stops.count(), 1);
         QVERIFY(!dialog.isVisible());
 
         // Escape stops too.
-        dialog.setupRW(2, 4, 3, 440);
+        dialog.setUp(TransferKind::Read, 4, 3, 440);
         dialog.show();
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QCOMPARE(stops.count(), 2);
         QVERIFY(!dialog.isVisible());
 
         // The end of a transfer closes it without a stop.
-        dialog.setupRW(2, 4, 3, 440);
+        dialog.setUp(TransferKind::Read, 4, 3, 440);
         dialog.show();
-        dialog.closeRW();
+        dialog.closeAtEnd();
         QCOMPARE(stops.count(), 2);
         QVERIFY(!dialog.isVisible());
     }
@@ -88,10 +100,10 @@ private slots:
     {
         auto *link = new PortSetLink;
         link->ports = {4, 9};
-        ChioceCmps chooser(link, nullptr);
-        QSignalSpy chosen(&chooser, &ChioceCmps::sigComp);
+        PortChooserDialog chooser(link, nullptr);
+        QSignalSpy chosen(&chooser, &PortChooserDialog::portChosen);
         chooser.probe();
-        for (int n = 1; n <= ChioceCmps::PortCount; ++n)
+        for (int n = 1; n <= ChooserPortCount; ++n)
             QCOMPARE(chooser.portButton(n)->isEnabled(), n == 4 || n == 9);
         QVERIFY(chooser.portButton(4)->isChecked());
         QCOMPARE(chooser.portButton(9)->toolTip(), QStringLiteral("/dev/ttyUSB8"));
@@ -125,7 +137,7 @@ private slots:
         QFETCH(QString, ending);
         auto *link = new PortSetLink;
         link->ports = {4};
-        ChioceCmps chooser(link, nullptr);
+        PortChooserDialog chooser(link, nullptr);
         for (int showing = 1; showing <= 3; ++showing) {
             chooser.show();
             QVERIFY(QTest::qWaitForWindowExposed(&chooser));
@@ -147,14 +159,16 @@ private slots:
 
     void chooserWithoutPortsEmitsNothing()
     {
-        ChioceCmps chooser(new PortSetLink, nullptr);
-        QSignalSpy chosen(&chooser, &ChioceCmps::sigComp);
+        PortChooserDialog chooser(new PortSetLink, nullptr);
+        QSignalSpy chosen(&chooser, &PortChooserDialog::portChosen);
         chooser.probe();
-        for (int n = 1; n <= ChioceCmps::PortCount; ++n)
+        for (int n = 1; n <= ChooserPortCount; ++n)
             QVERIFY(!chooser.portButton(n)->isEnabled());
         QTest::mouseClick(chooser.findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
         QCOMPARE(chosen.count(), 0);
-        chooser.retranslate('e');
+        QCOMPARE(chooser.windowTitle(), QStringLiteral("选择通讯串口"));
+        EnglishTexts english;
+        chooser.retranslate();
         QCOMPARE(chooser.windowTitle(), QStringLiteral("Select Serial Port"));
     }
 };

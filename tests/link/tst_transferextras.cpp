@@ -47,7 +47,7 @@ class TestTransferExtras : public QObject
                 [this](QWidget *, const TransferMessage &m) { messages.append(m); });
         }
         QAction *action(const char *name) { return window->findChild<QAction *>(QLatin1String(name)); }
-        bool idle() { return window->engine().rwMode() == 0; }
+        bool idle() { return !window->engine().isBusy(); }
         TransferExtras *extras() { return window->findChild<TransferExtras *>(); }
         ~Window() { window.reset(); clearPendingQuit(); }
     };
@@ -69,7 +69,8 @@ private slots:
         QCOMPARE(w.action("actionCompareRadio")->text(), QStringLiteral("Compare with Radio"));
 
         w.action("actionCompareRadio")->trigger();
-        QCOMPARE(w.window->engine().rwMode(), int(RWfrq::CompareMode));
+        QVERIFY(w.window->engine().isBusy());
+        QCOMPARE(w.window->engine().kind(), TransferKind::Compare);
         w.action("action_R")->trigger(); // a read meanwhile changes nothing
         QTRY_VERIFY_WITH_TIMEOUT(w.idle(), kTransferTimeoutMs);
         QTRY_VERIFY(w.extras()->compareDialog());

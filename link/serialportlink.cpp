@@ -1,6 +1,5 @@
-#include "link/mycomp.h"
+#include "link/serialportlink.h"
 
-#include "image/hexdigits.h"
 #include "link/portnames.h"
 
 #include <QTimer>
@@ -22,7 +21,7 @@ constexpr qint64 ByteWireUs = 11 * 1000000 / 9600;
 
 } // namespace
 
-MyComp::MyComp(QObject *parent)
+SerialPortLink::SerialPortLink(QObject *parent)
     : SerialLink(parent),
       m_port(new QSerialPort(this)),
       m_timer(new QTimer(this)),
@@ -37,35 +36,22 @@ MyComp::MyComp(QObject *parent)
     m_settleTimer->setInterval(SettleMs);
     m_drainTimer->setSingleShot(true);
     m_drainTimer->setInterval(DrainPollMs);
-    connect(m_timer, &QTimer::timeout, this, &MyComp::comp_timeOut);
-    connect(m_settleTimer, &QTimer::timeout, this, &MyComp::settleDone);
-    connect(m_drainTimer, &QTimer::timeout, this, &MyComp::checkDrained);
+    connect(m_timer, &QTimer::timeout, this, &SerialPortLink::tick);
+    connect(m_settleTimer, &QTimer::timeout, this, &SerialPortLink::settleDone);
+    connect(m_drainTimer, &QTimer::timeout, this, &SerialPortLink::checkDrained);
     // Connected once here rather than at every configuration, so one notification is read once.
-    connect(m_port, &QSerialPort::readyRead, this, &MyComp::comp_read);
-    connect(m_port, &QSerialPort::bytesWritten, this, &MyComp::checkDrained);
-    connect(m_port, &QSerialPort::errorOccurred, this, &MyComp::portError);
+    connect(m_port, &QSerialPort::readyRead, this, &SerialPortLink::readArrived);
+    connect(m_port, &QSerialPort::bytesWritten, this, &SerialPortLink::checkDrained);
+    connect(m_port, &QSerialPort::errorOccurred, this, &SerialPortLink::portError);
 }
 
-MyComp::~MyComp()
+SerialPortLink::~SerialPortLink()
 {
     if (m_port->isOpen())
         m_port->close();
 }
 
-QByteArray MyComp::hexToBytes(const QString &hex)
-{
-    QByteArray bytes;
-    bytes.reserve(hex.size() / 2);
-    for (int i = 0; i + 1 < hex.size(); i += 2) {
-        const int high = hexDigitValue(hex.at(i));
-        const int low = hexDigitValue(hex.at(i + 1));
-        if (high >= 0 && low >= 0)
-            bytes.append(char(high * 16 + low));
-    }
-    return bytes;
-}
-
-const QStringList &MyComp::portList() const
+const QStringList &SerialPortLink::portList() const
 {
     if (!m_portsAge.isValid() || m_portsAge.elapsed() > 1000) {
         m_ports = currentPortList();
@@ -74,16 +60,15 @@ const QStringList &MyComp::portList() const
     return m_ports;
 }
 
-QString MyComp::portName(int n) const
+QString SerialPortLink::deviceOf(int n) const
 {
     return portDevice(n, portList());
 }
 
-bool MyComp::comp_open(int n)
+PortOpening SerialPortLink::open(const QString &device)
 {
     m_zeroRun = 0;
     m_replyStarted = false;
-    m_accessDenied = false;
     ++m_generation;
     m_receiveHeld = false;
     if (m_port->isOpen())
@@ -94,30 +79,33 @@ bool MyComp::comp_open(int n)
     m_holding = false;
     m_awaitingDrain = false;
 
-    const QString device = portName(n);
+    PortOpening opening;
     if (device.isEmpty())
-        return false;
+        return opening;
     m_port->setPortName(device);
-    if (m_port->open(QIODevice::ReadWrite))
-        return true;
+    if (m_port->open(QIODevice::ReadWrite)) {
+        opening.opened = true;
+        return opening;
+    }
     // Asked of the file system: the port's own PermissionError also stands for a port
     // locked by another program, which no group membership would cure.
-    m_accessDenied = anyPortAccessDenied({device});
+    opening.accessDenied = anyPortAccessDenied({device});
+    opening.error = m_port->errorString();
     m_port->clearError();
-    return false;
+    return opening;
 }
 
-bool MyComp::accessDenied() const
-{
-    return m_accessDenied;
-}
-
-bool MyComp::isOpen() const
+bool SerialPortLink::isOpen() const
 {
     return m_port->isOpen();
 }
 
-void MyComp::comp_config()
+bool SerialPortLink::ticking() const
+{
+    return m_timer->isActive();
+}
+
+void SerialPortLink::configure()
 {
     m_port->setBaudRate(QSerialPort::Baud9600);
     m_port->setDataBits(QSerialPort::Data8);
@@ -138,7 +126,7 @@ void MyComp::comp_config()
     m_settleTimer->start();
 }
 
-void MyComp::settleDone()
+void SerialPortLink::settleDone()
 {
     m_timer->start();
     if (m_holding) {
@@ -149,7 +137,7 @@ void MyComp::settleDone()
     }
 }
 
-void MyComp::comp_close()
+void SerialPortLink::close()
 {
     m_tickCount = -2;
     ++m_generation;
@@ -166,10 +154,9 @@ void MyComp::comp_close()
     }
 }
 
-void MyComp::comp_send(const QString &hex)
+void SerialPortLink::send(const QByteArray &bytes)
 {
     m_replyStarted = false;
-    const QByteArray bytes = hexToBytes(hex);
     if (m_settleTimer->isActive()) {
         m_heldBack.append(bytes);
         m_holding = true;
@@ -178,7 +165,7 @@ void MyComp::comp_send(const QString &hex)
     m_tickCount = 1;
 }
 
-void MyComp::writeNow(const QByteArray &bytes)
+void SerialPortLink::writeNow(const QByteArray &bytes)
 {
     if (bytes.isEmpty() || !m_port->isOpen() || m_port->write(bytes) != bytes.size()) {
         // Nothing will leave; the reply time-out reports the dead port.
@@ -192,7 +179,7 @@ void MyComp::writeNow(const QByteArray &bytes)
     m_drainLimitMs = (m_port->bytesToWrite() * ByteWireUs) / 1000 + 100;
 }
 
-void MyComp::checkDrained()
+void SerialPortLink::checkDrained()
 {
     if (!m_awaitingDrain)
         return;
@@ -208,33 +195,33 @@ void MyComp::checkDrained()
     }
 #endif
     m_awaitingDrain = false;
-    emit sigSent();
+    emit sent();
 }
 
-void MyComp::reportSentLater()
+void SerialPortLink::reportSentLater()
 {
     const quint32 generation = m_generation;
     QTimer::singleShot(0, this, [this, generation] {
         if (generation == m_generation)
-            emit sigSent();
+            emit sent();
     });
 }
 
-void MyComp::init_Cnt_T()
+void SerialPortLink::armReplyTimeout()
 {
     m_tickCount = 1;
 }
 
-bool MyComp::holdReceive(bool hold)
+bool SerialPortLink::holdReceive(bool hold)
 {
     m_receiveHeld = hold;
     if (hold || !m_port->isOpen() || m_port->bytesAvailable() <= 0)
         return false;
-    comp_read();
+    readArrived();
     return true;
 }
 
-void MyComp::comp_read()
+void SerialPortLink::readArrived()
 {
     // Bytes that arrive while the engine pauses after a send are read in one piece when the
     // pause ends, as one notification: a reply split by the driver into single bytes must
@@ -242,10 +229,9 @@ void MyComp::comp_read()
     if (m_receiveHeld || m_port->bytesAvailable() <= 0)
         return;
     const QByteArray data = m_port->readAll();
-    const QString text = QString::fromLatin1(data.toHex().toUpper());
     // Zero bytes count towards the run only until a reply shows a real byte: after that
     // they are its data, however the driver splits them (a late reply on a slow wire).
-    const bool zeroLed = text.startsWith(QLatin1String("00"));
+    const bool zeroLed = data.at(0) == '\0';
     if (zeroLed && !m_replyStarted)
         ++m_zeroRun;
     else
@@ -256,27 +242,27 @@ void MyComp::comp_read()
     m_tickCount = -5;
     if (m_zeroRun > 5) {
         // Only zeros keep coming: the radio is off or unplugged while the adapter stays.
-        // The port closes; the tick keeps running until comp_close.
+        // The port closes; the tick keeps running until close().
         closePortOnly();
         const quint32 generation = m_generation;
-        emit sigRdData(QStringLiteral("comp disconnect"));
+        emit lost();
         if (generation != m_generation)
-            return; // the receiver already moved to another port: this data is stale
+            return; // the receiver already moved to another port: these bytes are stale
     }
-    emit sigRdData(text);
+    emit received(data);
 }
 
-void MyComp::comp_timeOut()
+void SerialPortLink::tick()
 {
     if (m_tickCount > 0) {
         --m_tickCount;
     } else if (m_tickCount == 0) {
         m_tickCount = -1;
-        emit sigComTimeOut();
+        emit replyTimedOut();
     }
 }
 
-void MyComp::portError(QSerialPort::SerialPortError error)
+void SerialPortLink::portError(QSerialPort::SerialPortError error)
 {
     // A device that went away (USB cable pulled, far end of a pseudo-terminal gone) keeps
     // signalling; close it and let the reply time-out report the silence.
@@ -289,7 +275,7 @@ void MyComp::portError(QSerialPort::SerialPortError error)
     });
 }
 
-void MyComp::closePortOnly()
+void SerialPortLink::closePortOnly()
 {
     m_port->close();
     m_port->clearError();

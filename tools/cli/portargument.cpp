@@ -1,15 +1,6 @@
-#include "fixedportlink.h"
+#include "portargument.h"
 
 #include "link/portnames.h"
-
-FixedPortLink::FixedPortLink(const QString &device, QObject *parent) : MyComp(parent), m_device(device)
-{
-}
-
-QString FixedPortLink::portName(int n) const
-{
-    return n == 1 ? m_device : QString();
-}
 
 bool resolvePortArgument(const QString &argument, QString &device, QString &error)
 {

@@ -1,7 +1,7 @@
 #pragma once
-// The serial link on a real serial port: 9600 baud, 8 data bits, no parity,
-// 2 stop bits, hex text in and out, and a reply time-out on a free-running
-// 1000 ms tick.
+// The serial link on a real serial port: 9600 baud, 8 data bits, no parity, 2 stop bits,
+// bytes in and out, a reply time-out on a free-running 1000 ms tick, and the zero-run rule
+// that tells an unplugged radio.
 
 #include "link/seriallink.h"
 
@@ -12,37 +12,37 @@
 
 class QTimer;
 
-class MyComp : public SerialLink
+class SerialPortLink : public SerialLink
 {
     Q_OBJECT
 
 public:
     // Creates the closed port and the tick timer.
-    explicit MyComp(QObject *parent = nullptr);
+    explicit SerialPortLink(QObject *parent = nullptr);
 
     // Closes the port if it is open.
-    ~MyComp() override;
+    ~SerialPortLink() override;
 
-    // Opens COMn (see portnames.h for the device behind it); resets the zero run.
-    bool comp_open(int n) override;
+    // Opens the device; resets the zero run.
+    PortOpening open(const QString &device) override;
 
     // Line settings, control lines, input flush, 100 ms settle, then the tick timer.
-    void comp_config() override;
+    void configure() override;
 
     // Disarms the time-out, stops the tick, writes out what is queued and closes.
-    void comp_close() override;
+    void close() override;
 
-    // Writes the bytes of the hex text (held back while the port settles) and arms the time-out.
-    void comp_send(const QString &hex) override;
+    // Writes the bytes (held back while the port settles) and arms the time-out.
+    void send(const QByteArray &bytes) override;
+
+    // Re-arms the reply time-out (two ticks to go).
+    void armReplyTimeout() override;
 
     // Holds arriving bytes in the port during the engine's pause; the release reads them at once.
     bool holdReceive(bool hold) override;
 
-    // True when the last comp_open failed for lack of permission on the device.
-    bool accessDenied() const override;
-
-    // The device path (or Windows name) of COMn.
-    QString portName(int n) const override;
+    // The device path (or Windows name) of COMn, from the port list (portnames.h).
+    QString deviceOf(int n) const override;
 
     // True while the port is open.
     bool isOpen() const;
@@ -50,33 +50,27 @@ public:
     // The raw tick counter: 1 armed, 0 one tick to go, negative disarmed.
     int tickCount() const { return m_tickCount; }
 
-    // Converts hex text to bytes two characters at a time; pairs that are not hex are skipped.
-    static QByteArray hexToBytes(const QString &hex);
-
-public slots:
-    // Re-arms the reply time-out (two ticks to go).
-    void init_Cnt_T() override;
-
-    // Reads everything waiting and hands it on as upper-case hex text.
-    void comp_read();
-
-    // One tick of the time-out: counts the armed counter down and reports when it runs out.
-    void comp_timeOut();
+    // True while the time-out's tick runs (from the end of the settle pause to close()).
+    bool ticking() const;
 
 private:
+    // Reads everything waiting and hands it on.
+    void readArrived();
+    // One tick of the time-out: counts the armed counter down and reports when it runs out.
+    void tick();
     // The port list, refreshed when older than a second (a port scan opens many numbers).
     const QStringList &portList() const;
     // The settle pause after configuring has ended: start ticking, write what was held.
     void settleDone();
     // Writes bytes to the port and starts watching for them to leave.
     void writeNow(const QByteArray &bytes);
-    // Called as written bytes drain; emits sigSent once nothing is left to go out.
+    // Called as written bytes drain; emits sent() once nothing is left to go out.
     void checkDrained();
-    // Announces sigSent from the event loop (never from inside comp_send).
+    // Announces sent() from the event loop (never from inside send).
     void reportSentLater();
     // Reacts to port errors: a vanished device is closed so it cannot flood the loop.
     void portError(QSerialPort::SerialPortError error);
-    // Closes the port alone (tick and counter untouched) and releases a pending sigSent.
+    // Closes the port alone (tick and counter untouched) and releases a pending sent().
     void closePortOnly();
 
     QSerialPort *m_port;
@@ -92,7 +86,6 @@ private:
     bool m_awaitingDrain = false;
     QElapsedTimer m_drainClock;
     qint64 m_drainLimitMs = 0;
-    bool m_accessDenied = false;
     quint32 m_generation = 0; // counts opens and closes, to drop data of a port left meanwhile
     mutable QStringList m_ports;
     mutable QElapsedTimer m_portsAge;
