@@ -60,7 +60,8 @@ int paintReport(QTextDocument &document, const ReportHeader &header, QPagedPaint
     if (!painter.begin(&device))
         return 0;
 
-    // The document is laid out for the device, so point sizes keep their size on paper.
+    // The document's spacing in whole device pixels (print/reportspacing.h), and its layout
+    // made for the device, so point sizes keep their size on paper.
     fitSpacingToWholeDevicePixels(document, device.logicalDpiY());
     document.documentLayout()->setPaintDevice(&device);
     const qreal dpi = device.logicalDpiY();
