@@ -8,6 +8,7 @@
 #include "editors/numberedtable.h"
 #include "editors/tablecells.h"
 #include "editors/typingfilter.h"
+#include "image/charactersets.h"
 #include "image/fieldvaluestore.h"
 #include "image/regionvalues.h"
 #include "image/tableheaders.h"
@@ -17,12 +18,6 @@
 #include <utility>
 
 namespace {
-// Characters each DTMF field takes (upper-case letters only).
-const QString kCodeCharacters = QStringLiteral("0123456789ABCD*#");
-const QString kIdCharacters = QStringLiteral("1234567890");
-const QString kStunKillCharacters = QStringLiteral("01234567890ABCD");
-const QString kAutoDialCharacters = QStringLiteral("01234567890ABCD*#");
-
 constexpr int kAutoDialMemories = 8;
 
 // The line edit of auto-dial memory m (1..8), in row m of the table.
@@ -40,11 +35,11 @@ DtmfTab::DtmfTab(QWidget *parent)
 
     // Each code field drops the characters it does not take as they are typed.
     const std::pair<QLineEdit *, QString> typingFilters[] = {
-        {m_ui.PPTIDstaCodelineEdit, kCodeCharacters},
-        {m_ui.PPTIDendCodelineEdit, kCodeCharacters},
-        {m_ui.IDcodelineEdit, kIdCharacters},
-        {m_ui.halCodelineEdit, kStunKillCharacters},
-        {m_ui.remCodelineEdit, kStunKillCharacters},
+        {m_ui.PPTIDstaCodelineEdit, dtmfCodeCharacters()},
+        {m_ui.PPTIDendCodelineEdit, dtmfCodeCharacters()},
+        {m_ui.IDcodelineEdit, dtmfIdCharacters()},
+        {m_ui.halCodelineEdit, dtmfStunKillCharacters()},
+        {m_ui.remCodelineEdit, dtmfStunKillCharacters()},
     };
     for (const auto &[edit, characters] : typingFilters) {
         connect(edit, &QLineEdit::textChanged, this, [this, edit = edit, characters = characters] {
@@ -154,5 +149,5 @@ void DtmfTab::slotAutoCallTabEditTextChang(const QString &)
 {
     // Only the memory that sent the signal is filtered.
     if (!state().filling)
-        applyTypingFilter(qobject_cast<QLineEdit *>(sender()), kAutoDialCharacters);
+        applyTypingFilter(qobject_cast<QLineEdit *>(sender()), dtmfAutoDialCharacters());
 }

@@ -1,5 +1,7 @@
 #include "editors/userquestions.h"
 
+#include "formats/yamlimage.h"
+
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -15,7 +17,14 @@ QString UserQuestions::askOpenFileName(QWidget *parent)
 
 QString UserQuestions::askSaveFileName(QWidget *parent)
 {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("save"), QStringLiteral("./"), QStringLiteral("*.ini"));
+    // The image type first and chosen; a name given under the YAML type gets its suffix.
+    const QString yaml = QStringLiteral("*.yaml");
+    QString selected;
+    QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("save"), QStringLiteral("./"),
+                                                QStringLiteral("*.ini;;") + yaml, &selected);
+    if (!name.isEmpty() && selected == yaml && !isYamlFileName(name))
+        name += QStringLiteral(".yaml");
+    return name;
 }
 
 QString UserQuestions::askPassword(QWidget *parent, const QString &title, const QString &label)

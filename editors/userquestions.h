@@ -17,7 +17,7 @@ public:
 
     // An image file to open; empty when cancelled.
     virtual QString askOpenFileName(QWidget *parent);
-    // The file Save As writes to; empty when cancelled.
+    // The file Save As writes to, an image file or (a .yaml name) its YAML form; empty when cancelled.
     virtual QString askSaveFileName(QWidget *parent);
     // A text (the frequency change password); Cancel answers an empty text.
     virtual QString askPassword(QWidget *parent, const QString &title, const QString &label);

@@ -10,11 +10,13 @@
 
 #include "files/fileproblem.h"
 #include "files/imagefile.h"
+#include "formats/yamlimage.h"
 #include "image/fieldvaluestore.h"
 #include "image/imagecodec.h"
 #include "image/memorymap.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QWidget>
 #include <QMessageBox>
 
@@ -95,6 +97,10 @@ void FileCommands::openImage()
 
 void FileCommands::openImageFile(const QString &fileName)
 {
+    if (isYamlFileName(fileName)) {
+        openYamlFile(fileName);
+        return;
+    }
     // 3. Its image section. An unreadable file, or one without a single image line,
     //    is reported and the editors keep what they hold.
     ImageList lines;
@@ -114,6 +120,43 @@ void FileCommands::openImageFile(const QString &fileName)
     emit imageLoaded(fileName);
 }
 
+void FileCommands::openYamlFile(const QString &fileName)
+{
+    // The YAML form of an image, made into the image a save of it writes; a file that cannot
+    // be read or has an error changes nothing, and the errors say where.
+    const QString name = shownName(fileName);
+    QByteArray text;
+    QString error;
+    ImageList templateLines;
+    if (!readYamlFile(fileName, text, error)) {
+        reportFileProblem(false, tr("无法读取文件“%1”，数据未改变。").arg(name));
+        return;
+    }
+    if (!readImageSection(defaultImageFileName(), templateLines) || !holdsImageLine(templateLines)) {
+        reportFileProblem(false, tr("无法读取默认镜像文件“%1”，数据未改变。").arg(shownName(defaultImageFileName())));
+        return;
+    }
+    const YamlImageResult result = imageFromYaml(text, templateLines);
+    if (!result.ok()) {
+        YamlProblems errors;
+        for (const YamlProblem &problem : result.problems) {
+            if (!problem.warning)
+                errors << problem;
+        }
+        QStringList lines = problemLines(errors, QFileInfo(fileName).fileName());
+        const int shown = 10;
+        if (lines.size() > shown) {
+            const int more = lines.size() - shown;
+            lines = lines.mid(0, shown) << tr("……另有 %1 个").arg(more);
+        }
+        reportFileProblem(false, tr("文件“%1”有错误，数据未改变：\n\n%2").arg(name, lines.join(QLatin1Char('\n'))));
+        return;
+    }
+    loadIntoEditors(result.lines);
+    m_editors.window()->setWindowFilePath(fileName);
+    emit imageLoaded(fileName);
+}
+
 void FileCommands::saveImageAs()
 {
     // 1. The focused editor finishes its entry, then every editor is copied into the store.
@@ -128,8 +171,11 @@ void FileCommands::saveImageAs()
     if (fileName.isEmpty())
         return;
 
-    // 4. and 5. Write through a safe save, so a failure leaves any old file intact.
-    const FileWriteResult result = writeImageFile(fileName, rebuilt);
+    // 4. and 5. Write through a safe save, so a failure leaves any old file intact; a YAML
+    //    name gets the YAML form of the same image.
+    const FileWriteResult result = isYamlFileName(fileName) && !rebuilt.isEmpty()
+        ? writeFileSafely(fileName, yamlFromSavedImage(rebuilt))
+        : writeImageFile(fileName, rebuilt);
     if (!result.ok) {
         const QString name = shownName(fileName);
         const QString reason = fileProblemReason(fileName, result.error, m_editors.state().language);

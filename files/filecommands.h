@@ -1,6 +1,7 @@
 #pragma once
 // The File menu's image commands: New reloads the default image, Open loads an image file,
-// Save As writes the editors' image, rebuilt from the default image as template.
+// Save As writes the editors' image, rebuilt from the default image as template. Open and
+// Save As take the YAML form of an image too (a .yaml or .yml name).
 
 #include <QObject>
 
@@ -32,6 +33,8 @@ signals:
     void imageSaved(const QString &fileName);
 
 private:
+    // Opens the YAML form of an image (a .yaml or .yml file).
+    void openYamlFile(const QString &fileName);
     // Decodes the lines into the store and fills every editor from it.
     void loadIntoEditors(const QList<QString> &lines);
     // Shows a warning or error box about a file.

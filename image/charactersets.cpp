@@ -17,6 +17,26 @@ QString digitCharacters()
     return QStringLiteral("0123456789");
 }
 
+QString dtmfCodeCharacters()
+{
+    return QStringLiteral("0123456789ABCD*#");
+}
+
+QString dtmfIdCharacters()
+{
+    return QStringLiteral("1234567890");
+}
+
+QString dtmfStunKillCharacters()
+{
+    return QStringLiteral("01234567890ABCD");
+}
+
+QString dtmfAutoDialCharacters()
+{
+    return QStringLiteral("01234567890ABCD*#");
+}
+
 QString channelNamePattern()
 {
     return QStringLiteral("([%1]{0,%2})").arg(channelNameCharacters(), QString::number(ChannelValues::NameLength));

@@ -14,6 +14,13 @@ QString bootMessageCharacters();
 // Digits, the characters of a band limit.
 QString digitCharacters();
 
+// Characters the DTMF fields take (upper-case letters only): the PTT-ID codes, the ID code,
+// the stun and kill codes, the auto-dial memories.
+QString dtmfCodeCharacters();
+QString dtmfIdCharacters();
+QString dtmfStunKillCharacters();
+QString dtmfAutoDialCharacters();
+
 // The classic regular-expression pattern of a channel name: up to 7 name characters.
 QString channelNamePattern();
 

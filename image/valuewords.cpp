@@ -61,10 +61,14 @@ QString ValueWords::yesNo(bool yes)
     return translated(yesNoSource(yes));
 }
 
+const char *ValueWords::bandwidthSource(bool narrow)
+{
+    return narrow ? QT_TRANSLATE_NOOP("ValueWords", "窄带") : QT_TRANSLATE_NOOP("ValueWords", "宽带");
+}
+
 QString ValueWords::bandwidth(bool narrow)
 {
-    return narrow ? translated(QT_TRANSLATE_NOOP("ValueWords", "窄带"))
-                  : translated(QT_TRANSLATE_NOOP("ValueWords", "宽带"));
+    return translated(bandwidthSource(narrow));
 }
 
 QString ValueWords::empty()

@@ -36,6 +36,7 @@ QString wordInEnglish(List list, int index);
 const char *yesNoSource(bool yes);
 QString yesNo(bool yes);
 // The bandwidth of a channel: wide, or narrow when the narrow box is ticked.
+const char *bandwidthSource(bool narrow);
 QString bandwidth(bool narrow);
 // An empty channel or FM slot.
 QString empty();
