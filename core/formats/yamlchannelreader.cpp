@@ -64,7 +64,7 @@ public:
                 return;
             for (int n = first; n <= last; ++n)
                 apply(changes, n);
-        });
+        }, false); // a channel named twice is told as such (namedOnce)
     }
 
 private:

@@ -41,7 +41,7 @@ void YamlWalker::warning(const YamlPlace &at, const QString &text)
 }
 
 void YamlWalker::forEachKey(const YamlPlace &at, const QStringList &allowed,
-                            const std::function<void(const QString &, const YamlPlace &)> &visit)
+                            const std::function<void(const QString &, const YamlPlace &)> &visit, bool refuseRepeats)
 {
     if (!at.node.IsMap()) {
         error(at, allowed.isEmpty() ? YamlProblem::tr("应为键值映射")
@@ -62,7 +62,7 @@ void YamlWalker::forEachKey(const YamlPlace &at, const QStringList &allowed,
             error(keyPlace, YamlProblem::tr("未知的键；允许的键：%1").arg(YamlWords::listed(allowed)));
             continue;
         }
-        if (seen.contains(key)) {
+        if (refuseRepeats && seen.contains(key)) {
             error(keyPlace, YamlProblem::tr("键重复（第一次在第 %1 行）").arg(seen.value(key)));
             continue;
         }

@@ -34,9 +34,11 @@ public:
     bool failed() const { return hasErrors(m_problems); }
 
     // Calls visit for every key of a mapping in file order. A node that is no mapping, a key
-    // that is no text, a key `allowed` lacks (when it is not empty) and a repeated key are errors.
+    // that is no text, a key `allowed` lacks (when it is not empty) and a repeated key (unless
+    // the caller tells repeats apart itself) are errors.
     void forEachKey(const YamlPlace &at, const QStringList &allowed,
-                    const std::function<void(const QString &key, const YamlPlace &value)> &visit);
+                    const std::function<void(const QString &key, const YamlPlace &value)> &visit,
+                    bool refuseRepeats = true);
     // The text of a scalar (null reads as an empty text when nullIsEmpty); an error with
     // `expected` for anything else.
     bool scalar(const YamlPlace &at, const QString &expected, QString &text, bool nullIsEmpty = false);

@@ -141,7 +141,10 @@ QJsonObject channel()
     p.insert(key(ChannelKey::DtmfSignalling), field(boolean, channelShape(ChDtmfSignal), "DTMF signalling"));
     p.insert(key(ChannelKey::PttId), field(words(YamlWords::pttIdWords()), channelShape(ChDtmfSend),
                                            "PTT-ID: sent before transmitting (BOT), at the end (EOT), both or not"));
-    return object(p, "A channel; a new channel needs rx");
+    // A channel, or null to empty it.
+    QJsonObject o = object(p, "A channel; a new channel needs rx; null empties the channel");
+    o.insert("type", QJsonArray{"object", "null"});
+    return o;
 }
 
 QJsonObject channels()
@@ -149,7 +152,7 @@ QJsonObject channels()
     const QString number = QStringLiteral("0*(12[0-8]|1[01][0-9]|[1-9][0-9]|[1-9])");
     const QString key = QStringLiteral("^ *%1 *(- *%1 *)?$").arg(number);
     return {{"type", "object"},
-            {"patternProperties", QJsonObject{{key, QJsonObject{{"anyOf", QJsonArray{channel(), QJsonObject{{"type", "null"}}}}}}}},
+            {"patternProperties", QJsonObject{{key, channel()}}},
             {"additionalProperties", false},
             {"description", "Channels by number 1-128 or range (10-20); null empties a channel"}};
 }

@@ -407,8 +407,8 @@ Read YamlValues::readFm(const QString &text)
 
 bool YamlValues::channelInUse(const FieldValueStore &store, int n)
 {
-    // An empty channel saved: the empty-channel values, its name as the name field stores six
-    // 0x00 bytes (the seventh erased). A channel whose block the template lacks is not saved.
+    // An empty channel: the empty-channel values, its name six 0x00 bytes (the seventh erased
+    // once saved). A channel whose block the template lacks is not saved.
     static const QString savedEmptyName = [] {
         const FieldDesc *name = findFieldDesc(4, 5000);
         return extractField(insertField(QString(32, QLatin1Char('F')), *name, ChannelValues::emptyNameValue()), *name);
@@ -420,7 +420,8 @@ bool YamlValues::channelInUse(const FieldValueStore &store, int n)
         empty = empty && value == ChannelValues::emptyFieldValue(k);
         absent = absent && value.isEmpty();
     }
-    return !absent && !(empty && store.value(Slots::name(n)) == savedEmptyName);
+    const QString name = store.value(Slots::name(n));
+    return !absent && !(empty && (name == savedEmptyName || name == ChannelValues::emptyNameValue()));
 }
 
 // ---- characters for a message ----

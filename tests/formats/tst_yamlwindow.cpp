@@ -1,0 +1,4 @@
+#include <QtTest>
+class TestYamlWindow : public QObject { Q_OBJECT };
+QTEST_MAIN(TestYamlWindow)
+#include "tst_yamlwindow.moc"
