@@ -37,7 +37,7 @@ QStringList englishList(ValueWords::List list)
     return words;
 }
 
-// The compiled-in English never changes while the program runs: each list is made once.
+// The keys and the compiled-in English never change while the program runs: each list is made once.
 template <ValueWords::List list>
 const QStringList &cachedList()
 {
@@ -46,9 +46,10 @@ const QStringList &cachedList()
 }
 } // namespace
 
-QStringList YamlKeys::sections()
+const QStringList &YamlKeys::sections()
 {
-    return latin1({Bands, Channels, Settings, BootMessage, Dtmf, Fm, PassThrough});
+    static const QStringList keys = latin1({Bands, Channels, Settings, BootMessage, Dtmf, Fm, PassThrough});
+    return keys;
 }
 
 QString YamlKeys::bandKey(int index)
@@ -56,9 +57,10 @@ QString YamlKeys::bandKey(int index)
     return bandKeys().value(index);
 }
 
-QStringList YamlKeys::bandKeys()
+const QStringList &YamlKeys::bandKeys()
 {
-    return latin1({"a_start", "a_end", "b_start", "b_end"});
+    static const QStringList keys = latin1({"a_start", "a_end", "b_start", "b_end"});
+    return keys;
 }
 
 QString YamlKeys::channelKey(ChannelKey key)
@@ -66,10 +68,11 @@ QString YamlKeys::channelKey(ChannelKey key)
     return channelKeys().value(int(key));
 }
 
-QStringList YamlKeys::channelKeys()
+const QStringList &YamlKeys::channelKeys()
 {
-    return latin1({"name", "rx", "tx", "offset_direction", "offset", "rx_tone", "tx_tone", "power", "bandwidth",
-                   "scan", "busy_lockout", "dtmf_signalling", "ptt_id"});
+    static const QStringList keys = latin1({"name", "rx", "tx", "offset_direction", "offset", "rx_tone", "tx_tone",
+                                            "power", "bandwidth", "scan", "busy_lockout", "dtmf_signalling", "ptt_id"});
+    return keys;
 }
 
 int YamlKeys::channelField(ChannelKey key)
@@ -88,17 +91,21 @@ const QVector<YamlKeys::DtmfCode> &YamlKeys::dtmfCodes()
     return codes;
 }
 
-QStringList YamlKeys::dtmfKeys()
+const QStringList &YamlKeys::dtmfKeys()
 {
-    QStringList keys;
-    for (const DtmfCode &code : dtmfCodes())
-        keys << QLatin1String(code.key);
-    return keys << QLatin1String(GroupCall) << QLatin1String(AutoDial);
+    static const QStringList keys = [] {
+        QStringList list;
+        for (const DtmfCode &code : dtmfCodes())
+            list << QLatin1String(code.key);
+        return list << QLatin1String(GroupCall) << QLatin1String(AutoDial);
+    }();
+    return keys;
 }
 
-QStringList YamlKeys::fmKeys()
+const QStringList &YamlKeys::fmKeys()
 {
-    return latin1({FreeTuning, FmChannels});
+    static const QStringList keys = latin1({FreeTuning, FmChannels});
+    return keys;
 }
 
 QString YamlKeys::passThroughKey(int index)
@@ -106,11 +113,14 @@ QString YamlKeys::passThroughKey(int index)
     return QStringLiteral("field_%1").arg(6000 + index);
 }
 
-QStringList YamlKeys::passThroughKeys()
+const QStringList &YamlKeys::passThroughKeys()
 {
-    QStringList keys;
-    for (int i = 0; i < 19; ++i)
-        keys << passThroughKey(i);
+    static const QStringList keys = [] {
+        QStringList list;
+        for (int i = 0; i < 19; ++i)
+            list << passThroughKey(i);
+        return list;
+    }();
     return keys;
 }
 

@@ -16,14 +16,14 @@ extern const char *const BootMessage;
 extern const char *const Dtmf;
 extern const char *const Fm;
 extern const char *const PassThrough;
-QStringList sections();
+const QStringList &sections();
 
 // The key of the raw form: {raw: 3}.
 extern const char *const Raw;
 
 // Band limits, fields 3001..3004: a_start, a_end, b_start, b_end.
 QString bandKey(int index);
-QStringList bandKeys();
+const QStringList &bandKeys();
 
 // The keys of a channel, in the order decode writes them. Offset is no stored field: it is
 // worked out from the two frequencies and checks or moves the transmit frequency.
@@ -32,7 +32,7 @@ enum class ChannelKey {
     DtmfSignalling, PttId, Count
 };
 QString channelKey(ChannelKey key);
-QStringList channelKeys();
+const QStringList &channelKeys();
 // The stored channel field (ChannelField, 0..10) of a key; -1 for the name and the offset.
 int channelField(ChannelKey key);
 
@@ -46,16 +46,16 @@ struct DtmfCode
 const QVector<DtmfCode> &dtmfCodes();
 extern const char *const GroupCall;
 extern const char *const AutoDial;
-QStringList dtmfKeys();
+const QStringList &dtmfKeys();
 
 // The FM radio: the free-tuning frequency (slot 25) and the memories (slots 0..24, keys 1..25).
 extern const char *const FreeTuning;
 extern const char *const FmChannels;
-QStringList fmKeys();
+const QStringList &fmKeys();
 
 // The pass-through block's fields by index 0..18: field_6000 ... field_6018.
 QString passThroughKey(int index);
-QStringList passThroughKeys();
+const QStringList &passThroughKeys();
 } // namespace YamlKeys
 
 namespace YamlWords {
