@@ -1,5 +1,6 @@
 // The channels section: what each entry gives is read once, then applied to its channel or to
-// every channel of its range, with the channel editor's rules for the transmit frequency.
+// every channel of its range (ranges first, so a channel's own key has the last word), with
+// the channel editor's rules for the transmit frequency.
 
 #include "formats/yamlkeys.h"
 #include "formats/yamlreading.h"
@@ -21,7 +22,10 @@ constexpr int NameRegion = 4;
 struct ChannelChanges
 {
     YamlPlace entry;
+    int first = 0; // the channels it names
+    int last = 0;
     bool range = false;
+    bool empties = false; // null: the channels become empty
     QMap<int, QString> fields; // channel field (ChannelField): value string
     QMap<ChannelKey, YamlPlace> places;
     bool nameGiven = false;
@@ -48,23 +52,32 @@ public:
     {
         if (section.node.IsNull())
             return;
+        // Ranges first, then single channels, whose values go over a range's.
+        QList<ChannelChanges> ranges;
+        QList<ChannelChanges> singles;
         w.forEachKey(section, {}, [&](const QString &key, const YamlPlace &value) {
-            int first = 0;
-            int last = 0;
-            if (!channelNumbers(key, value, first, last) || !namedOnce(value, first, last))
+            ChannelChanges changes;
+            changes.range = key.contains(QLatin1Char('-'));
+            if (!channelNumbers(key, value, changes.first, changes.last)
+                || !namedOnce(changes.range ? m_inRange : m_alone, value, changes.first, changes.last))
                 return;
-            if (value.node.IsNull()) {
-                for (int n = first; n <= last; ++n)
-                    clearChannel(m_store, n);
-                return;
-            }
-            ChannelChanges changes = readChanges(value);
-            changes.range = first != last;
-            if (changes.bad)
-                return;
-            for (int n = first; n <= last; ++n)
-                apply(changes, n);
+            changes.entry = value;
+            changes.empties = value.node.IsNull();
+            if (!changes.empties)
+                readChanges(changes);
+            if (!changes.bad)
+                (changes.range ? ranges : singles) << changes;
         }, false); // a channel named twice is told as such (namedOnce)
+        for (const QList<ChannelChanges> &entries : {ranges, singles}) {
+            for (const ChannelChanges &changes : entries) {
+                for (int n = changes.first; n <= changes.last; ++n) {
+                    if (changes.empties)
+                        clearChannel(m_store, n);
+                    else
+                        apply(changes, n);
+                }
+            }
+        }
     }
 
 private:
@@ -82,28 +95,26 @@ private:
         return true;
     }
 
-    // Each channel is named by one key only.
-    bool namedOnce(const YamlPlace &at, int first, int last)
+    // A channel is named by one range and by one key of its own at most.
+    bool namedOnce(QMap<int, int> &named, const YamlPlace &at, int first, int last)
     {
         for (int n = first; n <= last; ++n) {
-            if (m_named.contains(n)) {
-                w.error(keyPlace(at), YamlProblem::tr("信道 %1 重复（第一次在第 %2 行）").arg(n).arg(m_named.value(n)));
+            if (named.contains(n)) {
+                w.error(keyPlace(at), YamlProblem::tr("信道 %1 重复（第一次在第 %2 行）").arg(n).arg(named.value(n)));
                 return false;
             }
         }
         for (int n = first; n <= last; ++n)
-            m_named.insert(n, at.keyMark.line + 1);
+            named.insert(n, at.keyMark.line + 1);
         return true;
     }
 
     static YamlPlace keyPlace(const YamlPlace &at) { return {YAML::Node(), at.path, at.keyMark}; }
 
-    ChannelChanges readChanges(const YamlPlace &entry)
+    void readChanges(ChannelChanges &c)
     {
-        ChannelChanges c;
-        c.entry = entry;
         const int before = w.problems().size();
-        w.forEachKey(entry, YamlKeys::channelKeys(), [&](const QString &key, const YamlPlace &value) {
+        w.forEachKey(c.entry, YamlKeys::channelKeys(), [&](const QString &key, const YamlPlace &value) {
             const ChannelKey k = ChannelKey(YamlKeys::channelKeys().indexOf(key));
             c.places.insert(k, value);
             readValue(c, k, value);
@@ -111,7 +122,6 @@ private:
         // Only errors make the entry useless; a warning's value is taken.
         for (int i = before; i < w.problems().size(); ++i)
             c.bad = c.bad || !w.problems().at(i).warning;
-        return c;
     }
 
     void field(ChannelChanges &c, int k, const YamlPlace &at, const QString &expected,
@@ -272,7 +282,8 @@ private:
     YamlWalker &w;
     FieldValueStore &m_store;
     const BandLimits m_bands;
-    QMap<int, int> m_named; // channel: the line of the key that names it
+    QMap<int, int> m_inRange; // channel: the line of the range that names it
+    QMap<int, int> m_alone;   // channel: the line of its own key
 };
 } // namespace
 

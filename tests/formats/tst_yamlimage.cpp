@@ -138,6 +138,11 @@ private slots:
             << QByteArray("channels: {\"1-5\": {power: Low, bandwidth: narrow}}")
             << SlotValues{{channel(1, ChPower), "00"}, {channel(1, ChNarrow), "01"},
                           {channel(5, ChPower), "00"}, {channel(5, ChNarrow), "01"}};
+        // A channel's own key goes over its range, whatever their order.
+        QTest::newRow("a range and a channel in it")
+            << QByteArray("channels:\n  2: {power: High, name: R2}\n  1-5: {power: Low}\n")
+            << SlotValues{{channel(1, ChPower), "00"}, {channel(2, ChPower), "02"}, {channel(5, ChPower), "00"},
+                          {Slots::name(2), ChannelValues::encodeName(QStringLiteral("R2"))}};
         QTest::newRow("rx keeps the offset") << QByteArray("channels: {2: {rx: 145.7}}")
                                              << SlotValues{{channel(2, ChRxFreq), "14570000"},
                                                            {channel(2, ChTxFreq), "14510000"}};
