@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the program need, only when one is missing
-# (qttranslations5-l10n: Qt's own dialogs in Chinese). Extra packages, such as the tests'
+# (libyaml-cpp-dev: the YAML form of an image; qttranslations5-l10n: Qt's own dialogs in Chinese). Extra packages, such as the tests'
 # or the packaging's own, are named as arguments.
 # Runs apt-get directly as root, through sudo otherwise.
 set -euo pipefail
 
 packages=(cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools libqt5serialport5-dev
-          qttools5-dev qttools5-dev-tools fonts-wqy-microhei
+          qttools5-dev qttools5-dev-tools libyaml-cpp-dev fonts-wqy-microhei
           qttranslations5-l10n "$@")
 
 missing=()
