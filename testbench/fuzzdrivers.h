@@ -17,6 +17,10 @@ void fuzzSettingsFile(const uint8_t *data, size_t size);
 // stay as they were, and importing the export of the result changes no imported channel.
 void fuzzCsvImport(const uint8_t *data, size_t size);
 
+// The bytes as the YAML form of an image: applied to the default image (an error gives
+// nothing) and encoded as a whole image, whose decode must encode to the same bytes.
+void fuzzYamlFile(const uint8_t *data, size_t size);
+
 // A read, write or made-up step list run by the transfer engine on a link whose replies,
 // their pieces, time-outs and disconnects come from the bytes. Needs a QCoreApplication.
 void fuzzTransferEngine(const uint8_t *data, size_t size);

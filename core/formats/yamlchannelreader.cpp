@@ -242,6 +242,10 @@ private:
                 m_store.setValue(Slots::channel(n, ChTxFreq), value(n, ChRxFreq));
             return;
         }
+        // Problems are put where the change that moves tx stands.
+        const YamlPlace changed = c.offsetGiven ? offsetPlace
+                                : c.given(ChannelKey::Rx) ? c.places.value(ChannelKey::Rx)
+                                                          : c.places.value(ChannelKey::OffsetDirection);
         qint64 offset = 0;
         if (c.offsetGiven) {
             QString shown;
@@ -252,8 +256,8 @@ private:
             }
             offset = c.offset;
         } else if (direction != baseDirection) {
-            channelError(c, n, c.places.value(ChannelKey::OffsetDirection),
-                         YamlProblem::tr("差频方向 %1 需要 offset 或 tx").arg(YamlWords::offsetDirectionWords().value(direction)));
+            channelError(c, n, changed, YamlProblem::tr("差频方向 %1 需要 offset 或 tx")
+                                            .arg(YamlWords::offsetDirectionWords().value(direction)));
             return;
         } else {
             // The offset the channel had, kept as the editor keeps the offset field.
@@ -261,18 +265,17 @@ private:
             const qint64 oldTx = storedUnits(baseTx);
             offset = sign * (oldTx - oldRx);
             if (oldRx < 0 || oldTx < 0 || offset < 0) {
-                channelError(c, n, c.places.value(ChannelKey::Rx), YamlProblem::tr("信道的 tx 没有可保留的差频：请给出 tx 或 offset"));
+                channelError(c, n, changed, YamlProblem::tr("信道的 tx 没有可保留的差频：请给出 tx 或 offset"));
                 return;
             }
         }
-        const YamlPlace where = c.offsetGiven ? offsetPlace : c.places.value(ChannelKey::Rx, c.entry);
         if (rx < 0) {
-            channelError(c, n, where, YamlProblem::tr("原始的 rx 不是频率，算不出 tx：请给出 tx"));
+            channelError(c, n, changed, YamlProblem::tr("原始的 rx 不是频率，算不出 tx：请给出 tx"));
             return;
         }
         const qint64 tx = rx + sign * offset;
         if (!m_bands.contains(tx)) {
-            channelError(c, n, where, YamlProblem::tr("由 rx 和差频算出的 tx %1 MHz 超出频段范围（%2）")
+            channelError(c, n, changed, YamlProblem::tr("由 rx 和差频算出的 tx %1 MHz 超出频段范围（%2）")
                                           .arg(unitsText(qMax<qint64>(tx, 0), 5, 5), bandsText(m_bands)));
             return;
         }

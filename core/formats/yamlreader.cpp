@@ -108,8 +108,8 @@ void readDtmf(YamlWalker &w, const YamlPlace &at, FieldValueStore &store)
     w.forEachKey(at, YamlKeys::dtmfKeys(), [&](const QString &key, const YamlPlace &value) {
         if (key == QLatin1String(YamlKeys::GroupCall)) {
             QString code;
-            if (w.fieldValue(value, rawShapeOf(DtmfRegion, 7013), expectedWord(YamlWords::groupCallWords()), readGroupCall,
-                             code))
+            if (w.fieldValue(value, rawShapeOf(DtmfRegion, 7013), expectedWord(YamlWords::groupCallWords()),
+                             readGroupCall, code))
                 store.setValue(Slots::dtmf(7013), code);
         } else if (key == QLatin1String(YamlKeys::AutoDial)) {
             w.forEachKey(value, {}, [&](const QString &memory, const YamlPlace &code) {
@@ -189,7 +189,6 @@ void emptyChannelsAndMemories(FieldValueStore &store)
 // The first document of the text; false after a syntax error or a second document.
 bool parse(YamlWalker &w, const QByteArray &text, YAML::Node &root)
 {
-    const YamlPlace file{YAML::Node(), QString(), YAML::Mark()};
     try {
         const std::vector<YAML::Node> documents = YAML::LoadAll(std::string(text.constData(), size_t(text.size())));
         if (documents.size() > 1) {
@@ -221,8 +220,9 @@ YamlProblems readYaml(const QByteArray &text, FieldValueStore &store, YamlDocume
             // the file ends with.
             QMap<int, YamlPlace> sections;
             const QStringList names = YamlKeys::sections();
-            w.forEachKey({root, QString(), root.Mark()}, names,
-                         [&](const QString &key, const YamlPlace &value) { sections.insert(names.indexOf(key), value); });
+            w.forEachKey({root, QString(), root.Mark()}, names, [&](const QString &key, const YamlPlace &value) {
+                sections.insert(names.indexOf(key), value);
+            });
             for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
                 const QString name = names.at(it.key());
                 if (it.value().node.IsNull() && name != QLatin1String(YamlKeys::BootMessage))

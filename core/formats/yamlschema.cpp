@@ -90,7 +90,8 @@ QString characterClass(const QString &set)
 
 QJsonObject text(const QString &set, int length, const QString &tail = QString())
 {
-    return {{"type", "string"}, {"pattern", QStringLiteral("^%1{0,%2}%3$").arg(characterClass(set)).arg(length).arg(tail)}};
+    const QString pattern = QStringLiteral("^%1{0,%2}%3$").arg(characterClass(set)).arg(length).arg(tail);
+    return {{"type", "string"}, {"pattern", pattern}};
 }
 
 QJsonObject numberRange(double minimum, double maximum)
@@ -100,8 +101,9 @@ QJsonObject numberRange(double minimum, double maximum)
 
 QJsonObject frequency()
 {
-    return QJsonObject{{"anyOf", QJsonArray{QJsonObject{{"type", "number"}, {"exclusiveMinimum", 0}, {"maximum", 999.99999}},
-                                             QJsonObject{{"type", "string"}, {"pattern", "^\\d{1,3}(\\.\\d{1,5})?$"}}}}};
+    const QJsonObject number{{"type", "number"}, {"exclusiveMinimum", 0}, {"maximum", 999.99999}};
+    const QJsonObject text{{"type", "string"}, {"pattern", "^\\d{1,3}(\\.\\d{1,5})?$"}};
+    return {{"anyOf", QJsonArray{number, text}}};
 }
 
 QJsonObject tones()
@@ -127,17 +129,22 @@ QJsonObject channel()
     QJsonObject p;
     p.insert(key(ChannelKey::Name), field(text(channelNameCharacters(), ChannelValues::NameLength),
                                           rawShapeOf(NameRegion, 5000), "Name, up to 7 characters"));
-    p.insert(key(ChannelKey::Rx), field(frequency(), channelShape(ChRxFreq), "Receive frequency in MHz, in band A or B"));
-    p.insert(key(ChannelKey::Tx), field(frequency(), channelShape(ChTxFreq), "Transmit frequency in MHz, in band A or B"));
-    p.insert(key(ChannelKey::OffsetDirection), field(words(YamlWords::offsetDirectionWords()), channelShape(ChOffsetDir),
-                                                     "Where tx lies: as rx, below (Minus), above (Plus) or set apart"));
+    p.insert(key(ChannelKey::Rx),
+             field(frequency(), channelShape(ChRxFreq), "Receive frequency in MHz, in band A or B"));
+    p.insert(key(ChannelKey::Tx),
+             field(frequency(), channelShape(ChTxFreq), "Transmit frequency in MHz, in band A or B"));
+    p.insert(key(ChannelKey::OffsetDirection),
+             field(words(YamlWords::offsetDirectionWords()), channelShape(ChOffsetDir),
+                   "Where tx lies: as rx, below (Minus), above (Plus) or set apart"));
     p.insert(key(ChannelKey::Offset), described(numberRange(0, 999.99999), "How far tx lies from rx, in MHz"));
     p.insert(key(ChannelKey::RxTone), field(tones(), channelShape(ChRxTone), "Receive tone (decode)"));
     p.insert(key(ChannelKey::TxTone), field(tones(), channelShape(ChTxTone), "Transmit tone (encode)"));
     p.insert(key(ChannelKey::Power), field(words(YamlWords::powerWords()), channelShape(ChPower), "Transmit power"));
-    p.insert(key(ChannelKey::Bandwidth), field(words(YamlWords::bandwidthWords()), channelShape(ChNarrow), "Bandwidth"));
+    p.insert(key(ChannelKey::Bandwidth),
+             field(words(YamlWords::bandwidthWords()), channelShape(ChNarrow), "Bandwidth"));
     p.insert(key(ChannelKey::Scan), field(boolean, channelShape(ChScan), "Scanned"));
-    p.insert(key(ChannelKey::BusyLockout), field(boolean, channelShape(ChBusyLock), "No transmitting on a busy channel"));
+    p.insert(key(ChannelKey::BusyLockout),
+             field(boolean, channelShape(ChBusyLock), "No transmitting on a busy channel"));
     p.insert(key(ChannelKey::DtmfSignalling), field(boolean, channelShape(ChDtmfSignal), "DTMF signalling"));
     p.insert(key(ChannelKey::PttId), field(words(YamlWords::pttIdWords()), channelShape(ChDtmfSend),
                                            "PTT-ID: sent before transmitting (BOT), at the end (EOT), both or not"));
@@ -161,7 +168,8 @@ QJsonObject bands()
 {
     QJsonObject p;
     for (int i = 0; i < 4; ++i)
-        p.insert(YamlKeys::bandKey(i), field(integer(999), rawShapeOf(BootBandRegion, uint32_t(3001 + i)), "Whole MHz"));
+        p.insert(YamlKeys::bandKey(i),
+                 field(integer(999), rawShapeOf(BootBandRegion, uint32_t(3001 + i)), "Whole MHz"));
     return object(p, "Frequency bands in whole MHz; 0: not set");
 }
 
@@ -171,8 +179,8 @@ QJsonObject settings()
     for (int i = 0; i < Settings::Count; ++i) {
         const QJsonObject normal = i == Settings::RadioBanIndex ? QJsonObject{{"type", "boolean"}}
                                                                 : words(YamlWords::settingOptions(i));
-        p.insert(QLatin1String(Settings::setting(i).key),
-                 field(normal, rawShapeOf(1, uint32_t(2000 + i)), inEnglish(Settings::Context, Settings::setting(i).label)));
+        const QString label = inEnglish(Settings::Context, Settings::setting(i).label);
+        p.insert(QLatin1String(Settings::setting(i).key), field(normal, rawShapeOf(1, uint32_t(2000 + i)), label));
     }
     return object(p, "Function settings");
 }
@@ -187,7 +195,8 @@ QJsonObject dtmf()
                                                 : text(dtmfCodeCharacters(), PackedCodeLength);
         p.insert(QLatin1String(c.key), field(normal, rawShapeOf(DtmfRegion, uint32_t(c.id)), "DTMF code"));
     }
-    p.insert(YamlKeys::GroupCall, field(words(YamlWords::groupCallWords()), rawShapeOf(DtmfRegion, 7013), "Group call code"));
+    p.insert(YamlKeys::GroupCall,
+             field(words(YamlWords::groupCallWords()), rawShapeOf(DtmfRegion, 7013), "Group call code"));
     QJsonObject memories;
     for (int m = 1; m <= 8; ++m)
         memories.insert(QString::number(m), field(text(dtmfAutoDialCharacters(), PackedCodeLength),
@@ -198,8 +207,8 @@ QJsonObject dtmf()
 
 QJsonObject fm()
 {
-    const QJsonObject frequency{{"anyOf", QJsonArray{numberRange(65, 108), QJsonObject{{"type", "null"}}, rawForm(rawShapeOf(FmRegion, 4000))}},
-                                {"description", "MHz, 65.0-108.0, one decimal; null: empty"}};
+    const QJsonArray forms{numberRange(65, 108), QJsonObject{{"type", "null"}}, rawForm(rawShapeOf(FmRegion, 4000))};
+    const QJsonObject frequency{{"anyOf", forms}, {"description", "MHz, 65.0-108.0, one decimal; null: empty"}};
     const QJsonObject memories{{"type", "object"},
                                {"patternProperties", QJsonObject{{"^0*([1-9]|1[0-9]|2[0-5])$", frequency}}},
                                {"additionalProperties", false},
@@ -224,8 +233,11 @@ QByteArray yamlSchemaJson()
     p.insert(YamlKeys::Bands, bands());
     p.insert(YamlKeys::Channels, channels());
     p.insert(YamlKeys::Settings, settings());
-    p.insert(YamlKeys::BootMessage, field(text(bootMessageCharacters(), BootBandValues::BootMessageLength, QStringLiteral(" *")),
-                                          rawShapeOf(BootBandRegion, 3000), "Boot message, up to 6 characters"));
+    // The spaces a save fills the message with may follow it.
+    const QJsonObject bootMessage =
+        text(bootMessageCharacters(), BootBandValues::BootMessageLength, QStringLiteral(" *"));
+    p.insert(YamlKeys::BootMessage,
+             field(bootMessage, rawShapeOf(BootBandRegion, 3000), "Boot message, up to 6 characters"));
     p.insert(YamlKeys::Dtmf, dtmf());
     p.insert(YamlKeys::Fm, fm());
     p.insert(YamlKeys::PassThrough, passThrough());

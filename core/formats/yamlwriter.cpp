@@ -99,7 +99,8 @@ private:
         for (int i = 0; i < 4; ++i) {
             const QString value = m_store.value(Slots::bootBand(3001 + i));
             const RawShape shape = rawShapeOf(BootBandRegion, uint32_t(3001 + i));
-            entry(2, YamlKeys::bandKey(i), normal[i] ? written[i] : YamlText::raw(rawText(value, shape), shape.isNumber()));
+            entry(2, YamlKeys::bandKey(i),
+                  normal[i] ? written[i] : YamlText::raw(rawText(value, shape), shape.isNumber()));
         }
     }
 
@@ -150,7 +151,8 @@ private:
             const QString text = toneText(channelValue(n, k));
             channelEntry(key, form(channelValue(n, k), YamlText::quoted(text), readTone(text), channelShape(k)));
         }
-        channelEntry(ChannelKey::Power, wordForm(YamlWords::powerWords(), channelValue(n, ChPower), channelShape(ChPower)));
+        channelEntry(ChannelKey::Power,
+                     wordForm(YamlWords::powerWords(), channelValue(n, ChPower), channelShape(ChPower)));
         channelEntry(ChannelKey::Bandwidth,
                      wordForm(YamlWords::bandwidthWords(), channelValue(n, ChNarrow), channelShape(ChNarrow)));
         for (ChannelKey key : {ChannelKey::Scan, ChannelKey::BusyLockout, ChannelKey::DtmfSignalling}) {

@@ -116,7 +116,9 @@ private slots:
                                 "id_code", "boot_message"})
             QVERIFY2(all.contains(QByteArray(key) + ": {raw: "), key);
         QVERIFY(warnings.filter(QStringLiteral("off the 5/6.25 kHz grid; kept as written")).size() > 0);
-        QVERIFY(warnings.filter(QRegularExpression(QStringLiteral("^warning: channels\\.\\d+\\.rx: raw value [0-9A-F]{8} written as it stands$"))).size() > 0);
+        const QRegularExpression rawRx(
+            QStringLiteral("^warning: channels\\.\\d+\\.rx: raw value [0-9A-F]{8} written as it stands$"));
+        QVERIFY(warnings.filter(rawRx).size() > 0);
     }
 
     void applyChangesOnlyWhatItNames_data()
@@ -126,7 +128,8 @@ private slots:
         const FieldValueStore base = fixtureSaved();
         const auto channel = [](int n, int k) { return Slots::channel(n, k); };
 
-        QTest::newRow("a setting") << QByteArray("settings: {beep: \"Off\"}") << SlotValues{{Slots::setting(2008), "00"}};
+        QTest::newRow("a setting") << QByteArray("settings: {beep: \"Off\"}")
+                                   << SlotValues{{Slots::setting(2008), "00"}};
         QTest::newRow("a DTMF code") << QByteArray("dtmf:\n  kill_code: \"99\"\n")
                                      << SlotValues{{Slots::dtmf(7011), DtmfValues::textToCounted("99")}};
         QTest::newRow("an auto-dial memory") << QByteArray("dtmf: {auto_dial: {2: \"*1#\"}}")
@@ -152,7 +155,8 @@ private slots:
                                               << SlotValues{{channel(1, ChOffsetDir), "02"},
                                                             {channel(1, ChTxFreq), "43872500"}};
         QTest::newRow("tx set apart") << QByteArray("channels: {1: {offset_direction: split, tx: 431.0}}")
-                                      << SlotValues{{channel(1, ChOffsetDir), "03"}, {channel(1, ChTxFreq), "43100000"}};
+                                      << SlotValues{{channel(1, ChOffsetDir), "03"},
+                                                    {channel(1, ChTxFreq), "43100000"}};
         // A new channel as the editor makes one, with the values named.
         QTest::newRow("a new channel")
             << QByteArray("channels: {3: {rx: 145.5, name: NEW}}")
@@ -167,12 +171,16 @@ private slots:
         }
         emptied.insert(Slots::name(2), QStringLiteral("000000000000FF"));
         QTest::newRow("a channel emptied") << QByteArray("channels: {2: null}") << emptied;
-        QTest::newRow("an FM memory") << QByteArray("fm:\n  channels:\n    2: 99.9\n") << SlotValues{{Slots::fm(1), "0999"}};
-        QTest::newRow("an FM memory emptied") << QByteArray("fm: {channels: {1: null}}") << SlotValues{{Slots::fm(0), "0000"}};
+        QTest::newRow("an FM memory") << QByteArray("fm:\n  channels:\n    2: 99.9\n")
+                                      << SlotValues{{Slots::fm(1), "0999"}};
+        QTest::newRow("an FM memory emptied") << QByteArray("fm: {channels: {1: null}}")
+                                              << SlotValues{{Slots::fm(0), "0000"}};
         QTest::newRow("boot message") << QByteArray("boot_message: HI")
                                       << SlotValues{{Slots::bootBand(3000), BootBandValues::encodeBootMessage("HI")}};
-        QTest::newRow("a band limit") << QByteArray("bands: {a_end: 150}") << SlotValues{{Slots::bootBand(3002), "1500"}};
-        QTest::newRow("a raw value") << QByteArray("channels: {1: {power: {raw: 3}}}") << SlotValues{{channel(1, ChPower), "03"}};
+        QTest::newRow("a band limit") << QByteArray("bands: {a_end: 150}")
+                                      << SlotValues{{Slots::bootBand(3002), "1500"}};
+        QTest::newRow("a raw value") << QByteArray("channels: {1: {power: {raw: 3}}}")
+                                     << SlotValues{{channel(1, ChPower), "03"}};
         QTest::newRow("a pass-through field") << QByteArray("pass_through: {field_6003: 18}")
                                               << SlotValues{{Slots::PassThroughBase + 3, "12"}};
         QTest::newRow("nothing") << QByteArray("# no changes\n") << SlotValues{};
@@ -198,9 +206,9 @@ private slots:
                                     << "YAML syntax error: end of map flow not found";
         QTest::newRow("second document") << QByteArray("settings: {}\n---\nbands: {}\n") << 3 << 1
                                          << "a second YAML document: the file holds one only";
-        QTest::newRow("no mapping") << QByteArray("- 1\n") << 1 << 1
-                                    << "expected a mapping with the keys bands, channels, settings, boot_message, dtmf, "
-                                       "fm, pass_through";
+        QTest::newRow("no mapping")
+            << QByteArray("- 1\n") << 1 << 1
+            << "expected a mapping with the keys bands, channels, settings, boot_message, dtmf, fm, pass_through";
         QTest::newRow("unknown section") << QByteArray("setings:\n  beep: On\n") << 1 << 1
                                          << "setings: unknown key; allowed: bands, channels, settings, boot_message, "
                                             "dtmf, fm, pass_through";
@@ -210,8 +218,9 @@ private slots:
                "bandwidth, scan, busy_lockout, dtmf_signalling, ptt_id";
         QTest::newRow("word that is no option") << QByteArray("channels:\n  5:\n    power: Huge\n") << 3 << 12
                                                 << "channels.5.power: 'Huge' is not one of Low, Middle, High";
-        QTest::newRow("setting that is no option") << QByteArray("settings:\n  vhf_light: Pink\n") << 2 << 14
-                                                   << "settings.vhf_light: 'Pink' is not one of Off, Orange, Blue, Purple";
+        QTest::newRow("setting that is no option")
+            << QByteArray("settings:\n  vhf_light: Pink\n") << 2 << 14
+            << "settings.vhf_light: 'Pink' is not one of Off, Orange, Blue, Purple";
         QTest::newRow("wrong type") << QByteArray("settings:\n  beep: [On]\n") << 2 << 9
                                     << "settings.beep: expected one of Off, On";
         QTest::newRow("section of a wrong type") << QByteArray("channels: 5\n") << 1 << 11
@@ -231,8 +240,9 @@ private slots:
                "space ?)";
         QTest::newRow("name too long") << QByteArray("channels: {2: {name: ABCDEFGH}}") << 1 << 22
                                        << "channels.2.name: 'ABCDEFGH' is longer than 7 characters";
-        QTest::newRow("duplicate channel number") << QByteArray("channels:\n  2:\n    power: Low\n  02:\n    power: High\n")
-                                                  << 4 << 3 << "channels.02: channel 2 is named twice (first on line 2)";
+        QTest::newRow("duplicate channel number")
+            << QByteArray("channels:\n  2:\n    power: Low\n  02:\n    power: High\n") << 4 << 3
+            << "channels.02: channel 2 is named twice (first on line 2)";
         QTest::newRow("channel in two ranges") << QByteArray("channels:\n  1-5: {scan: true}\n  3-4: {scan: false}\n")
                                                << 3 << 3 << "channels.3-4: channel 3 is named twice (first on line 2)";
         QTest::newRow("no channel number") << QByteArray("channels:\n  129: {scan: true}\n") << 2 << 3
@@ -262,11 +272,13 @@ private slots:
                                             "most one decimal";
         QTest::newRow("FM memory number") << QByteArray("fm:\n  channels:\n    26: 90.0\n") << 3 << 5
                                           << "fm.channels.26: '26' is no number from 1 to 25";
-        QTest::newRow("DTMF character") << QByteArray("dtmf:\n  id_code: 12A\n") << 2 << 12
-                                        << "dtmf.id_code: '12A' holds characters that are not allowed: A (allowed: 0-9)";
-        QTest::newRow("boot message") << QByteArray("boot_message: \"A B\"\n") << 1 << 15
-                                      << "boot_message: 'A B' holds characters that are not allowed: space (allowed: 0-9 "
-                                         "A-Z a-z ! @ # $ % ^ & * ( ) - _ + / . , < >)";
+        QTest::newRow("DTMF character")
+            << QByteArray("dtmf:\n  id_code: 12A\n") << 2 << 12
+            << "dtmf.id_code: '12A' holds characters that are not allowed: A (allowed: 0-9)";
+        QTest::newRow("boot message")
+            << QByteArray("boot_message: \"A B\"\n") << 1 << 15
+            << "boot_message: 'A B' holds characters that are not allowed: space (allowed: 0-9 A-Z a-z ! @ # $ % ^ & * "
+               "( ) - _ + / . , < >)";
     }
 
     void errorsNameTheLineAndChangeNothing()

@@ -29,7 +29,8 @@ private slots:
         EditingFixture f;
         const QByteArray image = f.saveAs(QStringLiteral("fixture.ini"));
         const QByteArray yaml = f.saveAs(QStringLiteral("fixture.yaml"));
-        QCOMPARE(yaml, yamlFromSavedImage(imageForSave(imageLines(kFixtureImage), imageLines(QStringLiteral(KQ83_DEFAULT_IMAGE)))));
+        const ImageList saved = imageForSave(imageLines(kFixtureImage), imageLines(QStringLiteral(KQ83_DEFAULT_IMAGE)));
+        QCOMPARE(yaml, yamlFromSavedImage(saved));
 
         // Something else in the editors, then the YAML file: Save As writes the fixture's bytes again.
         f.action("action_N")->trigger();
@@ -54,8 +55,8 @@ private slots:
         f.action("action_O")->trigger();
         QCOMPARE(answerer.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
         // The interface is Chinese: the line, the key path and the allowed words stay as the file has them.
-        QVERIFY2(answerer.texts.value(0).contains(QStringLiteral("bad.yaml:3:12: channels.2.power：“Huge”不是以下之一：Low, Middle, High")),
-                 qPrintable(answerer.texts.value(0)));
+        const QString problem = QStringLiteral("bad.yaml:3:12: channels.2.power：“Huge”不是以下之一：Low, Middle, High");
+        QVERIFY2(answerer.texts.value(0).contains(problem), qPrintable(answerer.texts.value(0)));
         QCOMPARE(f.saveAs(QStringLiteral("after.ini")), before);
     }
 

@@ -26,7 +26,8 @@ public:
         decodeImage(templateLines, store);
         const int bands[4] = {pick(3) ? 136 : int(m_rng.bounded(100, 200)), 174, pick(3) ? 400 : 420, 480};
         for (int i = 0; i < 4; ++i)
-            store.setValue(Slots::bootBand(3001 + i), chance(10) ? hexBytes(2) : BootBandValues::encodeBandLimit(QString::number(bands[i])));
+            store.setValue(Slots::bootBand(3001 + i),
+                           chance(10) ? hexBytes(2) : BootBandValues::encodeBandLimit(QString::number(bands[i])));
         for (int n = 1; n <= 128; ++n) {
             if (chance(30))
                 continue; // the template's empty channel
@@ -37,11 +38,13 @@ public:
             store.setValue(Slots::channel(n, ChTxTone), tone());
             for (int k : {ChDtmfSend, ChBusyLock, ChPower, ChNarrow, ChScan, ChOffsetDir, ChDtmfSignal})
                 store.setValue(Slots::channel(n, k), bits(findFieldDesc(0, uint32_t(1000 + k))));
-            store.setValue(Slots::name(n), chance(30) ? hexBytes(7) : ChannelValues::encodeName(text(channelNameCharacters(), 7)));
+            store.setValue(Slots::name(n),
+                           chance(30) ? hexBytes(7) : ChannelValues::encodeName(text(channelNameCharacters(), 7)));
         }
         for (int id = 2000; id <= 2032; ++id)
             store.setValue(Slots::setting(id), bits(findFieldDesc(1, uint32_t(id))));
-        store.setValue(Slots::bootBand(3000), chance(30) ? hexBytes(6) : BootBandValues::encodeBootMessage(text(bootMessageCharacters(), 6)));
+        store.setValue(Slots::bootBand(3000),
+                       chance(30) ? hexBytes(6) : BootBandValues::encodeBootMessage(text(bootMessageCharacters(), 6)));
         for (int j = 0; j < 28; ++j)
             store.setValue(Slots::fm(j), chance(40) ? QStringLiteral("0000") : chance(20) ? hexBytes(2) : decimal(4));
         for (int i = 0; i < 19; ++i)

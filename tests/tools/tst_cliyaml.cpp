@@ -92,8 +92,9 @@ private slots:
         QCOMPARE(cli({"apply", "fixture.ini", "changes.yaml", "-o", "applied.ini"}).code, 0);
         const CliRun differs = cli({"diff", "fixture.ini", "applied.ini"});
         QCOMPARE(differs.code, 1);
-        QCOMPARE(QString::fromUtf8(differs.out), QStringLiteral("Channel 2 TX Power: fixture.ini Low, applied.ini High\n"
-                                                                "Beep: fixture.ini On, applied.ini Off\n"));
+        QCOMPARE(QString::fromUtf8(differs.out),
+                 QStringLiteral("Channel 2 TX Power: fixture.ini Low, applied.ini High\n"
+                                "Beep: fixture.ini On, applied.ini Off\n"));
         // Any two of image and YAML: the fixture and its YAML form hold the same.
         QCOMPARE(cli({"decode", "fixture.ini", "-o", "fixture.yaml"}).code, 0);
         const CliRun same = cli({"diff", "fixture.yaml", "fixture.ini"});
@@ -107,7 +108,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("problem");
-        QTest::newRow("bad syntax") << QByteArray("settings:\n  beep: [On\n") << "bad.yaml:3:1: YAML syntax error: end of sequence flow not found";
+        QTest::newRow("bad syntax") << QByteArray("settings:\n  beep: [On\n")
+                                    << "bad.yaml:3:1: YAML syntax error: end of sequence flow not found";
         QTest::newRow("unknown key") << QByteArray("channels:\n  2: {rx: 145.6, pwr: Low}\n")
                                      << "bad.yaml:2:18: channels.2.pwr: unknown key; allowed: name, rx, tx, "
                                         "offset_direction, offset, rx_tone, tx_tone, power, bandwidth, scan, "
@@ -123,8 +125,9 @@ private slots:
         QTest::newRow("bad name characters") << QByteArray("channels:\n  2: {rx: 145.6, name: \"a_b\"}\n")
                                              << "bad.yaml:2:24: channels.2.name: 'a_b' holds characters that are not "
                                                 "allowed: a _ b (allowed: 0-9 A-Z @ > = < ; : space ?)";
-        QTest::newRow("duplicate channel number") << QByteArray("channels:\n  2: {rx: 145.6}\n  2: {rx: 145.7}\n")
-                                                  << "bad.yaml:3:3: channels.2: channel 2 is named twice (first on line 2)";
+        QTest::newRow("duplicate channel number")
+            << QByteArray("channels:\n  2: {rx: 145.6}\n  2: {rx: 145.7}\n")
+            << "bad.yaml:3:3: channels.2: channel 2 is named twice (first on line 2)";
     }
 
     void malformedFilesWriteNothing()
@@ -141,7 +144,8 @@ private slots:
         writeFile("out.ini", "kept");
         const CliRun apply = cli({"apply", m_fixture, "bad.yaml", "-o", "out.ini"});
         QCOMPARE(apply.code, 3);
-        QCOMPARE(apply.errLines().constLast(), QStringLiteral("kq83-cli: apply: bad.yaml has 1 error; nothing written"));
+        QCOMPARE(apply.errLines().constLast(),
+                 QStringLiteral("kq83-cli: apply: bad.yaml has 1 error; nothing written"));
         QCOMPARE(bytesOf(path("out.ini")), QByteArray("kept"));
     }
 
@@ -156,9 +160,10 @@ private slots:
         QTest::newRow("apply with one file") << QStringList{"apply", "a.ini", "-o", "b.ini"} << 2
                                              << "kq83-cli: apply takes 2 file arguments, not 1; usage: kq83-cli apply "
                                                 "IMAGE CHANGES.yaml -o OUT (kq83-cli --help lists the commands)";
-        QTest::newRow("--apply for show") << QStringList{"show", "a.ini", "--apply", "c.yaml"} << 2
-                                          << "kq83-cli: --apply is only for write and verify; usage: kq83-cli show FILE "
-                                             "[--json] (kq83-cli --help lists the commands)";
+        QTest::newRow("--apply for show")
+            << QStringList{"show", "a.ini", "--apply", "c.yaml"} << 2
+            << "kq83-cli: --apply is only for write and verify; usage: kq83-cli show FILE [--json] (kq83-cli --help "
+               "lists the commands)";
         QTest::newRow("missing YAML file") << QStringList{"encode", "missing.yaml", "-o", "x.ini"} << 3
                                            << "kq83-cli: cannot read missing.yaml: No such file or directory";
         QTest::newRow("no image to decode") << QStringList{"decode", "missing.ini"} << 3
@@ -233,7 +238,8 @@ private slots:
         QCOMPARE(cli({"verify", "--fast", "--port", device, "--apply", "radio7.yaml", m_fixture}).code, 0);
         const CliRun plain = cli({"verify", "--fast", "--port", device, m_fixture});
         QCOMPARE(plain.code, 1);
-        QCOMPARE(QString::fromUtf8(plain.out), QStringLiteral("Channel 2 Channel Name: radio \"RADIO7\", file \"RPT\"\n"));
+        QCOMPARE(QString::fromUtf8(plain.out),
+                 QStringLiteral("Channel 2 Channel Name: radio \"RADIO7\", file \"RPT\"\n"));
 
         radio.terminate();
         if (!radio.waitForFinished(3000))

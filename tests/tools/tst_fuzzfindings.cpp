@@ -24,6 +24,8 @@ Driver driverOf(const QString &target)
         return fuzzSettingsFile;
     if (target == QLatin1String("csv"))
         return fuzzCsvImport;
+    if (target == QLatin1String("yaml"))
+        return fuzzYamlFile;
     if (target == QLatin1String("engine"))
         return fuzzTransferEngine;
     return nullptr;
@@ -54,7 +56,7 @@ void TestFuzzFindings::replay_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("file");
     const QStringList targets = {QStringLiteral("imagefile"), QStringLiteral("settings"),
-                                 QStringLiteral("csv"), QStringLiteral("engine")};
+                                 QStringLiteral("csv"), QStringLiteral("yaml"), QStringLiteral("engine")};
     const QStringList roots = {QStringLiteral(KQ83_TEST_DATA "/fuzzfindings"),
                                QStringLiteral(KQ83_FUZZ_CORPUS)};
     int rows = 0;

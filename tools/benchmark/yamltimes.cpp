@@ -40,10 +40,11 @@ bool timeImage(const char *name, const ImageList &image, const ImageList &templa
     QByteArray yaml;
     const double decode = medianMs([&] { yaml = yamlFromSavedImage(imageForSave(image, templateLines)); });
     bool same = false;
-    const double encode = medianMs([&] { same = imageFromYaml(yaml, templateLines).lines == imageForSave(image, templateLines); });
+    const ImageList saved = imageForSave(image, templateLines);
+    const double encode = medianMs([&] { same = imageFromYaml(yaml, templateLines).lines == saved; });
     std::printf("%s: %d bytes of YAML, encode gives the save: %s\n", name, int(yaml.size()), same ? "yes" : "NO");
     const bool decodeMet = report("  decode", decode);
-    const bool encodeMet = report("  encode (with the comparison)", encode);
+    const bool encodeMet = report("  encode", encode);
     return same && decodeMet && encodeMet;
 }
 } // namespace

@@ -103,7 +103,9 @@ FieldValueStore decoded(const ImageList &lines)
 // verify's line with the two files in place of the radio and the file.
 QString differenceLine(const FieldDifference &d, const QString &first, const QString &second)
 {
-    const auto shown = [&d](const QString &value) { return d.quoted ? QLatin1Char('"') + value + QLatin1Char('"') : value; };
+    const auto shown = [&d](const QString &value) {
+        return d.quoted ? QLatin1Char('"') + value + QLatin1Char('"') : value;
+    };
     return QStringLiteral("%1: %2 %3, %4 %5").arg(d.name(), first, shown(d.radioValue), second, shown(d.fileValue));
 }
 } // namespace
