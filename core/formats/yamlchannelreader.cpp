@@ -84,7 +84,7 @@ private:
     // "5" or a range "10-20" of channels 1..128.
     bool channelNumbers(const QString &key, const YamlPlace &at, int &first, int &last)
     {
-        static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{1,3})\\s*(?:-\\s*(\\d{1,3})\\s*)?$"));
+        static const QRegularExpression pattern(QStringLiteral("^ *([0-9]{1,3}) *(?:- *([0-9]{1,3}) *)?$"));
         const QRegularExpressionMatch m = pattern.match(key);
         first = m.hasMatch() ? m.captured(1).toInt() : 0;
         last = m.hasMatch() && m.capturedLength(2) > 0 ? m.captured(2).toInt() : first;

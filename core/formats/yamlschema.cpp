@@ -102,7 +102,7 @@ QJsonObject numberRange(double minimum, double maximum)
 QJsonObject frequency()
 {
     const QJsonObject number{{"type", "number"}, {"exclusiveMinimum", 0}, {"maximum", 999.99999}};
-    const QJsonObject text{{"type", "string"}, {"pattern", "^\\d{1,3}(\\.\\d{1,5})?$"}};
+    const QJsonObject text{{"type", "string"}, {"pattern", "^[0-9]{1,3}(\\.[0-9]{1,5})?$"}};
     return {{"anyOf", QJsonArray{number, text}}};
 }
 
@@ -156,7 +156,7 @@ QJsonObject channel()
 
 QJsonObject channels()
 {
-    const QString number = QStringLiteral("0*(12[0-8]|1[01][0-9]|[1-9][0-9]|[1-9])");
+    const QString number = QStringLiteral("(12[0-8]|1[01][0-9]|0?[1-9][0-9]|0{0,2}[1-9])");
     const QString key = QStringLiteral("^ *%1 *(- *%1 *)?$").arg(number);
     return {{"type", "object"},
             {"patternProperties", QJsonObject{{key, channel()}}},

@@ -117,7 +117,7 @@ Read YamlValues::readRaw(const QString &text, const RawShape &shape)
 
 qint64 YamlValues::decimalUnits(const QString &text, int decimals)
 {
-    static const QRegularExpression plain(QStringLiteral("^(\\d+)(?:\\.(\\d+))?$"));
+    static const QRegularExpression plain(QStringLiteral("^([0-9]+)(?:\\.([0-9]+))?$"));
     const QRegularExpressionMatch m = plain.match(text);
     if (!m.hasMatch())
         return -1;
@@ -151,7 +151,7 @@ QString YamlValues::unitsText(qint64 units, int decimals, int minDecimals)
 
 qint64 YamlValues::storedUnits(const QString &value)
 {
-    static const QRegularExpression digits(QStringLiteral("^\\d{8}$"));
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{8}$"));
     return digits.match(value).hasMatch() ? value.toLongLong() : -1;
 }
 
