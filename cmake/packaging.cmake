@@ -9,7 +9,7 @@
 #   share/doc/kq83                                desktop integration and documentation
 include(GNUInstallDirs)
 
-# The installed program finds its data as <bindir>/../share/kq83 (app/datafolder.cpp).
+# The installed program finds its data as <bindir>/../share/kq83 (core/settings/datafolder.cpp).
 if(NOT CMAKE_INSTALL_BINDIR STREQUAL "bin" OR NOT CMAKE_INSTALL_DATADIR STREQUAL "share")
   message(WARNING "kq83 looks for its installed data in <bindir>/../share/kq83; "
                   "the layout ${CMAKE_INSTALL_BINDIR} / ${CMAKE_INSTALL_DATADIR} breaks that")

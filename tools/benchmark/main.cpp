@@ -11,7 +11,7 @@
 // identical image, also under NAKs, corrupt and split replies; with a corrupt reply at block
 // 180 at most 0.6 x) and the time of three radios at once against one (goal: at most 1.15 x).
 
-#include "files/imagefile.h"
+#include "formats/imagefile.h"
 #include "image/memorymap.h"
 #include "link/protocolsteps.h"
 #include "link/transferbuilder.h"

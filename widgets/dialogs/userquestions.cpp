@@ -1,0 +1,41 @@
+#include "dialogs/userquestions.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+const QString kCsvFilter = QStringLiteral("CSV (*.csv);;* (*)");
+}
+
+QString UserQuestions::askOpenFileName(QWidget *parent)
+{
+    return QFileDialog::getOpenFileName(parent, QString(), QString(), QString());
+}
+
+QString UserQuestions::askSaveFileName(QWidget *parent)
+{
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("save"), QStringLiteral("./"), QStringLiteral("*.ini"));
+}
+
+QString UserQuestions::askPassword(QWidget *parent, const QString &title, const QString &label)
+{
+    return QInputDialog::getText(parent, title, label, QLineEdit::Normal, QString());
+}
+
+QString UserQuestions::askCsvFileName(QWidget *parent, bool save)
+{
+    if (save)
+        return QFileDialog::getSaveFileName(parent, tr("导出信道"), QStringLiteral("./channels.csv"), kCsvFilter);
+    return QFileDialog::getOpenFileName(parent, tr("导入信道"), QString(), kCsvFilter);
+}
+
+void UserQuestions::showImportReport(QWidget *parent, const QString &title, const QString &summary,
+                                     const QStringList &lines)
+{
+    QMessageBox box(lines.size() > 1 ? QMessageBox::Warning : QMessageBox::Information, title, summary,
+                    QMessageBox::Ok, parent);
+    if (lines.size() > 1)
+        box.setDetailedText(lines.join(QLatin1Char('\n')));
+    box.exec();
+}
