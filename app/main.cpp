@@ -1,9 +1,10 @@
-// Program entry: plug-in path, application, window icon, main window, event loop.
+// Program entry: plug-in path, application, window icon, style, main window, event loop.
 
-#include "app/appresources.h"
-#include "app/darkpalette.h"
-#include "app/datafolder.h"
-#include "app/mainwindow.h"
+#include "window/appresources.h"
+#include "window/darkpalette.h"
+#include "settings/datafolder.h"
+#include "window/linemetricsstyle.h"
+#include "window/mainwindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -23,6 +24,9 @@ int main(int argc, char *argv[])
     const QString iconFile = QStringLiteral("./LW706.ico");
     const QIcon icon(QFile::exists(iconFile) ? iconFile : QStringLiteral(":/file/images/kq83.png"));
     QApplication::setWindowIcon(icon);
+
+    // Text lines as high as the forms were laid out with; before the palette is looked at.
+    installLineMetricsStyle(app);
 
     // On a dark desktop the form's fixed light colours give way to derived dark ones.
     DarkPalette::install(app);

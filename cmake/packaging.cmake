@@ -10,7 +10,7 @@
 #   share/doc/kq83                                desktop integration and documentation
 include(GNUInstallDirs)
 
-# The installed program finds its data as <bindir>/../share/kq83 (app/datafolder.cpp).
+# The installed program finds its data as <bindir>/../share/kq83 (core/settings/datafolder.cpp).
 if(NOT CMAKE_INSTALL_BINDIR STREQUAL "bin" OR NOT CMAKE_INSTALL_DATADIR STREQUAL "share")
   message(WARNING "kq83 looks for its installed data in <bindir>/../share/kq83; "
                   "the layout ${CMAKE_INSTALL_BINDIR} / ${CMAKE_INSTALL_DATADIR} breaks that")
@@ -108,9 +108,9 @@ configuration turned into a YAML text and back.
 The package holds the desktop program (kq83), the command-line tool
 (kq83-cli) and a simulated radio on a pseudo-terminal (kq83-simradio) to try
 both without a radio.")
-# Qt and yaml-cpp (libyaml-cpp0.7) from the programs' own links; the xcb platform plug-in comes
-# with libqt5gui5.
+# Qt and yaml-cpp from the programs' own links; the xcb platform plug-in comes with
+# libqt6gui6.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The Chinese interface texts need a CJK font; Qt's own dialogs (file dialogs, standard buttons) in Chinese come from Qt's translations.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk, qttranslations5-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk, qt6-translations-l10n")
 include(CPack)

@@ -266,93 +266,6 @@
     </message>
 </context>
 <context>
-    <name>ChioceCmps</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Select Serial Port</translation>
-    </message>
-    <message>
-        <source>串口</source>
-        <translation>Serial Port</translation>
-    </message>
-    <message>
-        <source>串 口 设 置</source>
-        <translation>Port Settings</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>选择通讯串口</source>
-        <translation>Select Serial Port</translation>
-    </message>
-    <message>
-        <source>COM1</source>
-        <translation>COM1</translation>
-    </message>
-    <message>
-        <source>COM2</source>
-        <translation>COM2</translation>
-    </message>
-    <message>
-        <source>COM3</source>
-        <translation>COM3</translation>
-    </message>
-    <message>
-        <source>COM4</source>
-        <translation>COM4</translation>
-    </message>
-    <message>
-        <source>COM5</source>
-        <translation>COM5</translation>
-    </message>
-    <message>
-        <source>COM6</source>
-        <translation>COM6</translation>
-    </message>
-    <message>
-        <source>COM7</source>
-        <translation>COM7</translation>
-    </message>
-    <message>
-        <source>COM8</source>
-        <translation>COM8</translation>
-    </message>
-    <message>
-        <source>COM9</source>
-        <translation>COM9</translation>
-    </message>
-    <message>
-        <source>COM10</source>
-        <translation>COM10</translation>
-    </message>
-    <message>
-        <source>COM11</source>
-        <translation>COM11</translation>
-    </message>
-    <message>
-        <source>COM12</source>
-        <translation>COM12</translation>
-    </message>
-    <message>
-        <source>COM13</source>
-        <translation>COM13</translation>
-    </message>
-    <message>
-        <source>COM14</source>
-        <translation>COM14</translation>
-    </message>
-    <message>
-        <source>COM15</source>
-        <translation>COM15</translation>
-    </message>
-</context>
-<context>
     <name>CompareDialog</name>
     <message>
         <source>与电台比较</source>
@@ -1275,6 +1188,97 @@ The language, password and serial port chosen are not kept for the next start.</
     </message>
 </context>
 <context>
+    <name>PortChooserDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Select Serial Port</translation>
+    </message>
+    <message>
+        <source>串口</source>
+        <translation>Serial Port</translation>
+    </message>
+    <message>
+        <source>串 口 设 置</source>
+        <translation>Port Settings</translation>
+    </message>
+    <message>
+        <source>COM1</source>
+        <translation>COM1</translation>
+    </message>
+    <message>
+        <source>COM2</source>
+        <translation>COM2</translation>
+    </message>
+    <message>
+        <source>COM3</source>
+        <translation>COM3</translation>
+    </message>
+    <message>
+        <source>COM4</source>
+        <translation>COM4</translation>
+    </message>
+    <message>
+        <source>COM5</source>
+        <translation>COM5</translation>
+    </message>
+    <message>
+        <source>COM6</source>
+        <translation>COM6</translation>
+    </message>
+    <message>
+        <source>COM7</source>
+        <translation>COM7</translation>
+    </message>
+    <message>
+        <source>COM8</source>
+        <translation>COM8</translation>
+    </message>
+    <message>
+        <source>COM9</source>
+        <translation>COM9</translation>
+    </message>
+    <message>
+        <source>COM10</source>
+        <translation>COM10</translation>
+    </message>
+    <message>
+        <source>COM11</source>
+        <translation>COM11</translation>
+    </message>
+    <message>
+        <source>COM12</source>
+        <translation>COM12</translation>
+    </message>
+    <message>
+        <source>COM13</source>
+        <translation>COM13</translation>
+    </message>
+    <message>
+        <source>COM14</source>
+        <translation>COM14</translation>
+    </message>
+    <message>
+        <source>COM15</source>
+        <translation>COM15</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>选择通讯串口</source>
+        <translation>Select Serial Port</translation>
+    </message>
+    <message>
+        <source>无设备</source>
+        <translation>No device</translation>
+    </message>
+</context>
+<context>
     <name>PrintCommands</name>
     <message>
         <source>打印</source>
@@ -1392,53 +1396,6 @@ The language, password and serial port chosen are not kept for the next start.</
     </message>
 </context>
 <context>
-    <name>RWfrqDlg</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Transfer</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
-    <message>
-        <source>强制停止退出</source>
-        <translation>Force Stop</translation>
-    </message>
-    <message>
-        <source>重复次数(4):</source>
-        <translation>Repeats(4):</translation>
-    </message>
-    <message>
-        <source>错误次数(3):</source>
-        <translation>Errors(3):</translation>
-    </message>
-    <message>
-        <source>重复次数(%1):</source>
-        <translation>Repeats(%1):</translation>
-    </message>
-    <message>
-        <source>错误次数(%1):</source>
-        <translation>Errors(%1):</translation>
-    </message>
-    <message>
-        <source>  读写频操作：写频</source>
-        <translation>  Write Frequency</translation>
-    </message>
-    <message>
-        <source>  读写频操作：读频</source>
-        <translation>  Read Frequency</translation>
-    </message>
-    <message>
-        <source>正在查找设备.....</source>
-        <translation>Finding devices.....</translation>
-    </message>
-    <message>
-        <source>正在读写通讯.....</source>
-        <translation>Read and write address.....</translation>
-    </message>
-</context>
-<context>
     <name>RecentFiles</name>
     <message>
         <source>最近的文件(&amp;R)</source>
@@ -1502,13 +1459,115 @@ The language, password and serial port chosen are not kept for the next start.</
         <source>读频进度</source>
         <translation>Read progress</translation>
     </message>
+</context>
+<context>
+    <name>TransferProgressDialog</name>
     <message>
-        <source>失败</source>
-        <translation>Failed</translation>
+        <source>Dialog</source>
+        <translation>Transfer</translation>
     </message>
     <message>
-        <source>完成</source>
-        <translation>Done</translation>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>强制停止退出</source>
+        <translation>Force Stop</translation>
+    </message>
+    <message>
+        <source>  读写频操作：写频</source>
+        <translation>  Write Frequency</translation>
+    </message>
+    <message>
+        <source>  读写频操作：读频</source>
+        <translation>  Read Frequency</translation>
+    </message>
+    <message>
+        <source>重复次数(%1):</source>
+        <translation>Repeats(%1):</translation>
+    </message>
+    <message>
+        <source>错误次数(%1):</source>
+        <translation>Errors(%1):</translation>
+    </message>
+</context>
+<context>
+    <name>TransferTexts</name>
+    <message>
+        <source>正在查找设备.....</source>
+        <translation>Finding devices.....</translation>
+    </message>
+    <message>
+        <source>正在读写通讯.....</source>
+        <translation>Read and write address.....</translation>
+    </message>
+    <message>
+        <source>快速传输失败, 改用常规速度.....</source>
+        <translation>Fast transfer failed: normal speed.....</translation>
+    </message>
+    <message>
+        <source>读写数据已完成!</source>
+        <translation>Read and write data has been completed!</translation>
+    </message>
+    <message>
+        <source>没有要写入的数据, 写频未开始!</source>
+        <translation>There is no data to write: the write was not started!</translation>
+    </message>
+    <message>
+        <source>没有要读写的数据, 操作未开始!</source>
+        <translation>There is nothing to transfer: the transfer was not started!</translation>
+    </message>
+    <message>
+        <source>读写数据未完成!</source>
+        <translation>Read and write data is not complete!</translation>
+    </message>
+    <message>
+        <source>需要串口设备的访问权限 (Debian: 用户须加入 dialout 组)。</source>
+        <translation>You need access to the serial device (on Debian: membership of the group dialout).</translation>
+    </message>
+    <message>
+        <source>读写频提示</source>
+        <translation>Read and write frequency tips</translation>
+    </message>
+    <message>
+        <source>错误提示</source>
+        <translation>Error message</translation>
+    </message>
+    <message>
+        <source>数据规出错请检查！！</source>
+        <translation>Data error check!</translation>
+    </message>
+    <message>
+        <source>传输已被用户停止。</source>
+        <translation>Stopped by the user.</translation>
+    </message>
+    <message>
+        <source>没有能打开的串口。</source>
+        <translation>No serial port could be opened.</translation>
+    </message>
+    <message>
+        <source>电台在第 %1 块 (共 %2 块) 之后停止应答。</source>
+        <translation>The radio stopped answering after block %1 of %2.</translation>
+    </message>
+    <message>
+        <source>所试串口上没有电台应答: %1。</source>
+        <translation>No radio answered on the ports tried: %1.</translation>
+    </message>
+    <message>
+        <source>电台不是 KQ83 (其识别码为 %1)。</source>
+        <translation>The radio is not a KQ83 (it identified as %1).</translation>
+    </message>
+    <message>
+        <source>电台一再给出错误的应答。</source>
+        <translation>The radio kept giving wrong answers.</translation>
+    </message>
+    <message>
+        <source>传输中串口出错 (数据线是否已拔出?)。</source>
+        <translation>The port failed during the transfer (was the cable unplugged?).</translation>
+    </message>
+    <message>
+        <source>电台中的存储可能只写入了一部分, 请重新写入。</source>
+        <translation>The radio may now hold a partly written memory: write it again.</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,7 @@
 // input is an error that names its line, key path and what is allowed, and changes nothing.
 #include "randomimages.h"
 
-#include "files/imagefile.h"
+#include "formats/imagefile.h"
 #include "formats/yamlimage.h"
 #include "image/channelrecord.h"
 #include "image/englishtexts.h"

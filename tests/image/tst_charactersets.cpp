@@ -2,7 +2,7 @@
 // byte text every value string is written with.
 #include "image/charactersets.h"
 
-#include <QRegExp>
+#include <QRegularExpression>
 #include <QtTest>
 
 class TestCharacterSets : public QObject
@@ -11,19 +11,19 @@ class TestCharacterSets : public QObject
 
 private slots:
     // The validators of the name and boot message fields take these patterns exactly; in
-    // the boot message's class ")-_" and "+-/" are ranges of the classic syntax.
+    // the boot message's class ")-_" and "+-/" are ranges.
     void validatorPatterns()
     {
         QCOMPARE(channelNamePattern(), QStringLiteral("([0123456789QWERTYUIOPLKJHGFDSAZXCVBNM@>=<;: ?]{0,7})"));
         QCOMPARE(bootMessagePattern(),
                  QStringLiteral("([0123456789QWERTYUIOPLKJHGFDSAZXCVBNMqwertyuioplkjhgfdsazxcvbnm!@#$%^&*()-_*+-/.,.<>]{0,6})"));
-        const QRegExp boot(bootMessagePattern(), Qt::CaseSensitive);
-        QVERIFY(boot.exactMatch(QStringLiteral("KQ83:")));  // ':' lies in the range ')' to '_'
-        QVERIFY(!boot.exactMatch(QStringLiteral("KQ83~"))); // '~' lies in no range
-        QVERIFY(!boot.exactMatch(QStringLiteral("ABCDEFG")));
-        const QRegExp name(channelNamePattern(), Qt::CaseSensitive);
-        QVERIFY(name.exactMatch(QStringLiteral("CH 001")));
-        QVERIFY(!name.exactMatch(QStringLiteral("ch 001")));
+        const QRegularExpression boot(QRegularExpression::anchoredPattern(bootMessagePattern()));
+        QVERIFY(boot.match(QStringLiteral("KQ83:")).hasMatch());  // ':' lies in the range ')' to '_'
+        QVERIFY(!boot.match(QStringLiteral("KQ83~")).hasMatch()); // '~' lies in no range
+        QVERIFY(!boot.match(QStringLiteral("ABCDEFG")).hasMatch());
+        const QRegularExpression name(QRegularExpression::anchoredPattern(channelNamePattern()));
+        QVERIFY(name.match(QStringLiteral("CH 001")).hasMatch());
+        QVERIFY(!name.match(QStringLiteral("ch 001")).hasMatch());
     }
 
     void hexByteText_data()

@@ -1,15 +1,22 @@
 // The engine's fast walk and the reasons of failed transfers, against in-process simulated
-// radios: a fast transfer moves the same bytes as the paced one, falls back to the paced
-// walk from the start on the first wrong reply or time-out, and ends with the same result.
+// radios: a fast transfer moves the same bytes as the paced one, falls back to the paced walk
+// on the first wrong reply or silence, which starts again with the handshake and sends only
+// the frames not yet verified, and ends with the same result.
 
 #include "image/memorymap.h"
 #include "link/protocolsteps.h"
-#include "link/rwfrq.h"
+#include "link/transferengine.h"
+#include "link/transfertexts.h"
 #include "testbench/simlink.h"
 #include "testbench/simulatedradio.h"
+#include "enginetestsupport.h"
+#include "englishtexts.h"
+#include "patternradio.h"
 #include "steplisttestsupport.h"
 
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -21,6 +28,13 @@ QList<QString> writeFrames(int count)
     return frames;
 }
 
+int blockAddress(int index)
+{
+    return readBlockList().at(index).high * 256 + readBlockList().at(index).low;
+}
+
+const QString Handshake = QStringLiteral("544B51575A4C4E");
+
 } // namespace
 
 class TestFastWalk : public QObject
@@ -28,43 +42,22 @@ class TestFastWalk : public QObject
     Q_OBJECT
 
     SimLink *m_link = nullptr;
-    RWfrq *m_engine = nullptr;
+    TransferEngine *m_engine = nullptr;
+    EngineRecorder *m_rec = nullptr;
     QList<SimulatedRadio *> m_radios;
-    QList<TransferResult> m_results;
-    QList<QList<QString>> m_finishes;
-    QStringList m_events;
-    QList<TransferPhase> m_phases;
 
     SimulatedRadio *plugRadio(int n, const SimRadioOptions &options = SimRadioOptions())
     {
-        auto *radio = new SimulatedRadio(options);
-        ImageList lines;
-        for (const BlockAddress &a : readBlockList())
-            lines.append(patternLine(a.high * 256 + a.low));
-        radio->loadImage(lines);
-        m_radios.append(radio);
-        m_link->addPort(n, radio);
-        return radio;
+        return plugPatternRadio(m_radios, m_link, n, options);
     }
 
-    void start(const StepList &list, int mode, bool fast)
+    void start(const StepList &list, TransferKind kind, bool fast)
     {
         m_engine->setFastMode(fast);
-        QVERIFY(m_engine->setOpList(list));
-        QVERIFY(mode == 1 ? m_engine->requestWrite() : mode == 3 ? m_engine->requestCompare() : m_engine->requestRead());
-        m_engine->startRWF();
+        QVERIFY(m_engine->start({kind, list, {}}));
     }
 
-    TransferResult waitForEnd(int timeoutMs = 20000)
-    {
-        if (m_results.isEmpty()) {
-            QEventLoop loop;
-            connect(m_engine, &RWfrq::sigTransferEnded, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-            QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
-        return m_results.isEmpty() ? TransferResult() : m_results.last();
-    }
+    TransferResult waitForEnd(int timeoutMs = 20000) { return ::waitForEnd(m_engine, *m_rec, timeoutMs); }
 
     // A fresh link, engine and recorder (two runs in one test compare paced and fast).
     void rebuild()
@@ -77,54 +70,48 @@ private slots:
     void init()
     {
         m_link = new SimLink;
-        m_engine = new RWfrq(m_link);
-        m_engine->setLanguage('e');
-        connect(m_engine, &RWfrq::sigTransferEnded, this, [this](const TransferResult &r) { m_results << r; });
-        connect(m_engine, &RWfrq::sigFinishRWF, this, [this](QList<QString> &blocks) { m_finishes << blocks; });
-        connect(m_engine, &RWfrq::sigTextMsg, this, [this](char tag, const QString &text) {
-            if (tag == 't')
-                m_events << text;
-        });
-        connect(m_engine, &RWfrq::sigStatus, this, [this](TransferPhase phase, const QString &) { m_phases << phase; });
+        m_engine = new TransferEngine(m_link);
+        m_rec = new EngineRecorder(m_engine);
     }
 
     void cleanup()
     {
+        delete m_rec;
         delete m_engine;
         delete m_link;
+        m_rec = nullptr;
         m_engine = nullptr;
         m_link = nullptr;
         qDeleteAll(m_radios);
         m_radios.clear();
-        m_results.clear();
-        m_finishes.clear();
-        m_events.clear();
-        m_phases.clear();
     }
 
     // A fast transfer sends exactly what the paced one sends and delivers the same blocks;
-    // with a fault it falls back once and still ends with the same result.
+    // with a fault it falls back once, starts again with the handshake, sends only the frames
+    // not yet verified and still ends with the same result.
     void sameResultAsPaced_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("kind");
         QTest::addColumn<int>("nakFrom");       // 0: none
         QTest::addColumn<int>("corruptAddress"); // -1: none
         QTest::addColumn<int>("splitAt");       // 0: none
         QTest::addColumn<int>("extraAt");       // 0: none
         QTest::addColumn<bool>("fallback");
-        QTest::newRow("read") << 2 << 0 << -1 << 0 << 0 << false;
-        QTest::newRow("write") << 1 << 0 << -1 << 0 << 0 << false;
-        QTest::newRow("read for a comparison") << 3 << 0 << -1 << 0 << 0 << false;
-        QTest::newRow("read, split replies") << 2 << 0 << -1 << 10 << 0 << false;
-        QTest::newRow("write, NAK at the third frame") << 1 << 6 << -1 << 0 << 0 << true;
-        QTest::newRow("read, NAK to the handshake") << 2 << 1 << -1 << 0 << 0 << true;
-        QTest::newRow("read, corrupted block") << 2 << 0 << 0x0030 << 0 << 0 << true;
-        QTest::newRow("read, extra byte after a block") << 2 << 0 << -1 << 0 << 6 << true;
+        const int read = int(TransferKind::Read);
+        const int write = int(TransferKind::Write);
+        QTest::newRow("read") << read << 0 << -1 << 0 << 0 << false;
+        QTest::newRow("write") << write << 0 << -1 << 0 << 0 << false;
+        QTest::newRow("read for a comparison") << int(TransferKind::Compare) << 0 << -1 << 0 << 0 << false;
+        QTest::newRow("read, split replies") << read << 0 << -1 << 10 << 0 << false;
+        QTest::newRow("write, NAK at the third frame") << write << 6 << -1 << 0 << 0 << true;
+        QTest::newRow("read, NAK to the handshake") << read << 1 << -1 << 0 << 0 << true;
+        QTest::newRow("read, corrupted block") << read << 0 << 0x0030 << 0 << 0 << true;
+        QTest::newRow("read, extra byte after a block") << read << 0 << -1 << 0 << 6 << true;
     }
 
     void sameResultAsPaced()
     {
-        QFETCH(int, mode);
+        QFETCH(int, kind);
         QFETCH(int, nakFrom);
         QFETCH(int, corruptAddress);
         QFETCH(int, splitAt);
@@ -142,111 +129,166 @@ private slots:
             options.extraAt = extraAt;
             options.extraBytes = QByteArray("\x06", 1);
         }
-        const StepList list = mode == 1 ? composeWriteList(writeFrames(5)) : shortReadList(5);
+        const TransferKind transfer = TransferKind(kind);
+        const StepList list = transfer == TransferKind::Write ? composeWriteList(writeFrames(5)) : shortReadList(5);
 
         // The paced walk of a clean radio: what the radio must end up with.
         plugRadio(1);
-        start(list, mode, false);
+        start(list, transfer, false);
         QVERIFY(waitForEnd().ok());
-        const QStringList pacedSent = m_link->sent();
-        const QList<QString> pacedBlocks = m_finishes.value(0);
+        const QStringList pacedSent = m_link->sentFrames();
+        const QList<QString> pacedBlocks = m_rec->deliveries.value(0);
         const ImageList pacedMemory = m_radios.first()->imageLines();
 
         rebuild();
         SimulatedRadio *radio = plugRadio(1, options);
-        start(list, mode, true);
+        start(list, transfer, true);
         QVERIFY(m_engine->fastActive());
         const TransferResult result = waitForEnd();
         QCOMPARE(result.outcome, TransferOutcome::Success);
-        QCOMPARE(result.mode, mode);
-        QCOMPARE(m_finishes.size(), 1);
-        QCOMPARE(m_finishes.first(), pacedBlocks);
+        QCOMPARE(result.kind, transfer);
+        QCOMPARE(m_rec->deliveries.size(), 1);
+        QCOMPARE(m_rec->deliveries.first(), pacedBlocks);
         QCOMPARE(radio->imageLines(), pacedMemory);
         QCOMPARE(result.details.fellBack, fallback);
-        QCOMPARE(m_events.count("8"), fallback ? 1 : 0);
-        QCOMPARE(m_events.last(), QString("4"));
+        QCOMPARE(m_rec->events.count("fast fallback"), fallback ? 1 : 0);
+        QCOMPARE(m_rec->events.last(), QString("finished"));
         QVERIFY(!m_engine->fastActive());
         if (!fallback) {
-            QCOMPARE(m_link->sent(), pacedSent);
-            QVERIFY(!m_phases.contains(TransferPhase::FastFallback));
+            QCOMPARE(m_link->sentFrames(), pacedSent);
+            QVERIFY(!m_rec->phases.contains(TransferPhase::FastFallback));
         } else {
-            // The paced walk ran the whole list from the handshake after the fallback, and
-            // the status kept saying so to the end.
-            QCOMPARE(m_link->sent().count("544B51575A4C4E"), 2);
-            const QStringList sent = m_link->sent();
-            QCOMPARE(sent.mid(sent.size() - pacedSent.size()), pacedSent);
-            const int at = m_phases.indexOf(TransferPhase::FastFallback);
+            // The paced walk started again with the handshake and sent the frame that failed
+            // and the frames after it, not the ones the radio had answered; the status kept
+            // saying so to the end.
+            const QStringList sent = m_link->sentFrames();
+            QCOMPARE(sent.count(Handshake), 2);
+            const int again = sent.lastIndexOf(Handshake);
+            const QStringList frames = pacedSent.mid(3, pacedSent.size() - 4);
+            int failed = 0;
+            for (const QString &frame : sent.mid(0, again))
+                failed = qMax(failed, frames.indexOf(frame));
+            QCOMPARE(sent.mid(again), pacedSent.mid(0, 3) + frames.mid(failed) + pacedSent.mid(pacedSent.size() - 1));
+            const int at = m_rec->phases.indexOf(TransferPhase::FastFallback);
             QVERIFY(at >= 0);
-            QVERIFY(!m_phases.mid(at).contains(TransferPhase::Transferring));
+            QVERIFY(!m_rec->phases.mid(at).contains(TransferPhase::Transferring));
         }
+    }
+
+    // After a fallback no verified block is asked for again and no acknowledged frame is sent
+    // again: each block is read once, the corrupt one twice; each frame written once.
+    void fallbackKeepsVerifiedFrames_data()
+    {
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<int>("faultyBlock"); // index in the list's blocks
+        QTest::newRow("read, corrupt reply early") << false << 1;
+        QTest::newRow("read, corrupt reply late") << false << 6;
+        QTest::newRow("write, refused frame late") << true << 6;
+    }
+
+    void fallbackKeepsVerifiedFrames()
+    {
+        QFETCH(bool, write);
+        QFETCH(int, faultyBlock);
+        constexpr int blocks = 8;
+        SimRadioOptions options;
+        if (write) {
+            options.nakFrom = 4 + faultyBlock; // frames 1-3 are the handshake
+            options.nakCount = 1;
+        } else {
+            options.corruptAddress = blockAddress(faultyBlock);
+        }
+        SimulatedRadio *radio = plugRadio(1, options);
+        const StepList list = write ? composeWriteList(writeFrames(blocks)) : shortReadList(blocks);
+        start(list, write ? TransferKind::Write : TransferKind::Read, true);
+        const TransferResult result = waitForEnd();
+        QCOMPARE(result.outcome, TransferOutcome::Success);
+        QVERIFY(result.details.fellBack);
+        QCOMPARE(m_link->sentFrames().count(Handshake), 2);
+        if (write) {
+            QCOMPARE(radio->writeCount(), blocks);
+            for (const QString &frame : writeFrames(blocks))
+                QCOMPARE(m_link->sentFrames().count(frame.toUpper()), frame == writeFrames(blocks).at(faultyBlock) ? 2 : 1);
+        } else {
+            for (int i = 0; i < blocks; ++i)
+                QCOMPARE(radio->readCount(blockAddress(i)), i == faultyBlock ? 2 : 1);
+            QCOMPARE(m_rec->deliveries.first().size(), blocks);
+        }
+        // The bar resumes where the verified frames leave it, not at 0, and ends full.
+        QCOMPARE(m_rec->progress.count(0), 1);
+        QVERIFY(m_rec->progress.contains(2 * faultyBlock));
+        QCOMPARE(m_rec->progress.last(), list.size() - 1);
     }
 
     // Silence in the fast walk falls back; the paced walk then fails as it always does, and
     // the failure says how far the radio got.
     void silenceFallsBackThenFails()
     {
+        EnglishTexts english;
         SimRadioOptions options;
         options.silentAfter = 5; // handshake (3 frames) and two blocks
         plugRadio(1, options);
-        start(shortReadList(5), 2, true);
+        start(shortReadList(5), TransferKind::Read, true);
         const TransferResult result = waitForEnd();
         QCOMPARE(result.outcome, TransferOutcome::TimeOut);
-        QCOMPARE(m_events.first(), QString("8"));
-        QCOMPARE(m_events.count("8"), 1);
-        QCOMPARE(m_events.count("6"), RWfrq::RepeatLimit - 1);
-        QVERIFY(m_finishes.isEmpty());
+        QCOMPARE(m_rec->events.first(), QString("fast fallback"));
+        QCOMPARE(m_rec->events.count("fast fallback"), 1);
+        QCOMPARE(m_rec->events.count("restart after silence"), TransferSession::RunsPerPort - 1);
+        QVERIFY(m_rec->deliveries.isEmpty());
         QVERIFY(result.details.handshakeDone);
         QCOMPARE(result.details.blocksDone, 2);
         QCOMPARE(result.details.blocksTotal, 5);
-        QCOMPARE(result.message.text, QString("Read and write data is not complete!"));
-        QCOMPARE(result.message.details, QString("The radio stopped answering after block 2 of 5."));
+        QCOMPARE(TransferTexts::endText(result), QString("Read and write data is not complete!"));
+        QCOMPARE(TransferTexts::failureDetails(result), QString("The radio stopped answering after block 2 of 5."));
     }
 
     // The reason under the failure message, in both languages where it matters.
     void failureReasons_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::addColumn<char>("language");
+        QTest::addColumn<bool>("english");
         QTest::addColumn<int>("outcome");
         QTest::addColumn<QString>("details");
-        QTest::newRow("no port") << "noport" << 'e' << int(TransferOutcome::NoPort)
+        QTest::newRow("no port") << "noport" << true << int(TransferOutcome::NoPort)
                                  << "No serial port could be opened.";
-        QTest::newRow("silent ports") << "silent" << 'e' << int(TransferOutcome::TimeOut)
+        QTest::newRow("silent ports") << "silent" << true << int(TransferOutcome::TimeOut)
                                       << "No radio answered on the ports tried: COM7 (SIM7), COM3 (SIM3).";
-        QTest::newRow("silent ports, Chinese") << "silent" << 'c' << int(TransferOutcome::TimeOut)
+        QTest::newRow("silent ports, Chinese") << "silent" << false << int(TransferOutcome::TimeOut)
                                                << "所试串口上没有电台应答: COM7 (SIM7), COM3 (SIM3)。";
-        QTest::newRow("another radio") << "identity" << 'e' << int(TransferOutcome::DataError)
+        QTest::newRow("another radio") << "identity" << true << int(TransferOutcome::DataError)
                                        << "The radio is not a KQ83 (it identified as \"P31184\" (50 33 31 31 38 34 FF FF)).";
         // Another model that drops out of its programming mode after identifying: every later
         // attempt times out, yet the reason is still the identification.
-        QTest::newRow("another radio, then silent") << "identitysilent" << 'e' << int(TransferOutcome::DataError)
+        QTest::newRow("another radio, then silent") << "identitysilent" << true << int(TransferOutcome::DataError)
                                                     << "The radio is not a KQ83 (it identified as \"P99999\" (50 39 39 39 39 39 FF FF)).";
-        QTest::newRow("wrong answers") << "nak" << 'e' << int(TransferOutcome::DataError)
+        QTest::newRow("wrong answers") << "nak" << true << int(TransferOutcome::DataError)
                                        << "The radio kept giving wrong answers.";
-        QTest::newRow("write stopped part-way") << "writesilent" << 'e' << int(TransferOutcome::TimeOut)
+        QTest::newRow("write stopped part-way") << "writesilent" << true << int(TransferOutcome::TimeOut)
                                                 << "The radio stopped answering after block 2 of 4.\n"
                                                    "The radio may now hold a partly written memory: write it again.";
-        QTest::newRow("write stopped part-way, Chinese") << "writesilent" << 'c' << int(TransferOutcome::TimeOut)
+        QTest::newRow("write stopped part-way, Chinese") << "writesilent" << false << int(TransferOutcome::TimeOut)
                                                          << "电台在第 2 块 (共 4 块) 之后停止应答。\n"
                                                             "电台中的存储可能只写入了一部分, 请重新写入。";
-        QTest::newRow("stopped by the user") << "stop" << 'e' << int(TransferOutcome::Cancelled)
+        QTest::newRow("stopped by the user") << "stop" << true << int(TransferOutcome::Cancelled)
                                              << "Stopped by the user.";
     }
 
     void failureReasons()
     {
         QFETCH(QString, fault);
-        QFETCH(char, language);
+        QFETCH(bool, english);
         QFETCH(int, outcome);
         QFETCH(QString, details);
-        m_engine->setLanguage(language);
+        std::unique_ptr<EnglishTexts> translation;
+        if (english)
+            translation = std::make_unique<EnglishTexts>();
         SimRadioOptions options;
         StepList list = shortReadList(2);
-        int mode = 2;
+        TransferKind kind = TransferKind::Read;
         if (fault == "silent") {
             m_link->addPort(3, nullptr);
             m_link->addPort(7, nullptr);
-            m_engine->slotSetCompNum(7);
+            m_engine->setPreferredPort(7);
         } else if (fault == "identity") {
             options.identification = QByteArray("P31184\xff\xff", 8);
             plugRadio(1, options);
@@ -262,21 +304,24 @@ private slots:
             options.silentAfter = 5;
             plugRadio(1, options);
             list = composeWriteList(writeFrames(4));
-            mode = 1;
+            kind = TransferKind::Write;
         } else if (fault == "stop") {
             options.slowMs = 300;
             plugRadio(1, options);
         }
-        start(list, mode, false);
+        start(list, kind, false);
         if (fault == "stop") {
-            QTRY_COMPARE(m_link->sent().size(), 1);
+            QTRY_COMPARE(m_link->sentFrames().size(), 1);
             m_engine->stop();
         }
         const TransferResult result = waitForEnd(30000);
         QCOMPARE(int(result.outcome), outcome);
-        QCOMPARE(result.message.details, details);
-        // The message itself stays the one line it always was.
-        QVERIFY(!result.message.text.contains(details.section('\n', 0, 0)));
+        QCOMPARE(TransferTexts::failureDetails(result), details);
+        // The message itself stays the one line it always was, with the reason under it.
+        const TransferMessage message = TransferTexts::endMessage(result, english ? TextLanguage::English
+                                                                                  : TextLanguage::Chinese);
+        QCOMPARE(message.details, details);
+        QVERIFY(!message.text.contains(details.section('\n', 0, 0)));
     }
 };
 

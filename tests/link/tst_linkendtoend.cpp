@@ -2,17 +2,22 @@
 // a pseudo-terminal, with the real time-outs and pauses. A full read takes about
 // 18 seconds, so the full transfers are few and each checks several things.
 
-#include "files/imagefile.h"
+#include "formats/imagefile.h"
 #include "image/memorymap.h"
-#include "link/mycomp.h"
 #include "link/protocolsteps.h"
-#include "link/rwfrq.h"
+#include "link/serialportlink.h"
+#include "link/transferengine.h"
+#include "link/transfertexts.h"
+#include "enginetestsupport.h"
+#include "englishtexts.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QSignalSpy>
+#include <QSerialPort>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -81,28 +86,6 @@ ImageList patternImage(int seed)
     return lines;
 }
 
-// Records what an engine reports.
-struct Recorder
-{
-    explicit Recorder(RWfrq *engine)
-    {
-        QObject::connect(engine, &RWfrq::sigFinishRWF, engine, [this](QList<QString> &blocks) { finishes.append(blocks); });
-        QObject::connect(engine, &RWfrq::sigTransferEnded, engine, [this](const TransferResult &r) { results.append(r); });
-        QObject::connect(engine, &RWfrq::sigTextMsg, engine, [this](char tag, const QString &text) {
-            (tag == 't' ? events : wire).append(text);
-        });
-        QObject::connect(engine, &RWfrq::sigProgress, engine, [this](int v) { progress = v; });
-        QObject::connect(engine, &RWfrq::sigAttempt, engine, [this](int port, const QString &) { attempts.append(port); });
-    }
-
-    QList<QList<QString>> finishes;
-    QList<TransferResult> results;
-    QStringList events;
-    QStringList wire;
-    int progress = 0;
-    QList<int> attempts;
-};
-
 } // namespace
 
 class TestLinkEndToEnd : public QObject
@@ -110,6 +93,7 @@ class TestLinkEndToEnd : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void fullReadThroughPacedWire();
@@ -123,15 +107,22 @@ private slots:
 private:
     // Points COM1, COM2, ... at the devices and makes a fresh engine.
     void usePorts(const QStringList &devices);
-    // Claims the engine and starts the list.
-    void start(const StepList &list, int mode);
+    // Starts the list.
+    void start(const StepList &list, TransferKind kind);
     // Waits for the end of the transfer.
     TransferResult waitForEnd(int timeoutMs);
 
+    std::unique_ptr<EnglishTexts> m_english;
     QTemporaryDir m_dir;
-    RWfrq *m_engine = nullptr;
-    Recorder *m_rec = nullptr;
+    TransferEngine *m_engine = nullptr;
+    EngineRecorder *m_rec = nullptr;
 };
+
+void TestLinkEndToEnd::initTestCase()
+{
+    m_english = std::make_unique<EnglishTexts>();
+    QVERIFY(m_english->installed());
+}
 
 void TestLinkEndToEnd::init()
 {
@@ -150,31 +141,18 @@ void TestLinkEndToEnd::cleanup()
 void TestLinkEndToEnd::usePorts(const QStringList &devices)
 {
     qputenv("KQ83_PORTS", devices.join(':').toLocal8Bit());
-    m_engine = new RWfrq;
-    m_engine->setLanguage('e');
-    m_rec = new Recorder(m_engine);
+    m_engine = new TransferEngine;
+    m_rec = new EngineRecorder(m_engine);
 }
 
-void TestLinkEndToEnd::start(const StepList &list, int mode)
+void TestLinkEndToEnd::start(const StepList &list, TransferKind kind)
 {
-    QVERIFY(m_engine->setOpList(list));
-    QVERIFY(mode == 1 ? m_engine->requestWrite() : m_engine->requestRead());
-    m_engine->startRWF();
+    QVERIFY(m_engine->start({kind, list, {}}));
 }
 
 TransferResult TestLinkEndToEnd::waitForEnd(int timeoutMs)
 {
-    // A plain event loop: QTest::qWaitFor sleeps between its rounds, which would stretch
-    // every step of a transfer.
-    if (m_rec->results.isEmpty()) {
-        QEventLoop loop;
-        connect(m_engine, &RWfrq::sigTransferEnded, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    if (m_rec->results.isEmpty())
-        return TransferResult{TransferOutcome::Cancelled, -1, 0, "no end", {}, {}};
-    return m_rec->results.last();
+    return ::waitForEnd(m_engine, *m_rec, timeoutMs);
 }
 
 void TestLinkEndToEnd::fullReadThroughPacedWire()
@@ -188,23 +166,23 @@ void TestLinkEndToEnd::fullReadThroughPacedWire()
     usePorts({device});
     QElapsedTimer clock;
     clock.start();
-    start(composeReadList(), 2);
+    start(composeReadList(), TransferKind::Read);
     const TransferResult result = waitForEnd(90000);
     const qint64 elapsed = clock.elapsed();
     QCOMPARE(result.outcome, TransferOutcome::Success);
-    QCOMPARE(result.message.text, QString("Read and write data has been completed!"));
+    QCOMPARE(TransferTexts::endText(result), QString("Read and write data has been completed!"));
     QCOMPARE(result.portName, device);
-    QCOMPARE(m_rec->finishes.size(), 1);
-    const QList<QString> blocks = m_rec->finishes.first();
+    QCOMPARE(m_rec->deliveries.size(), 1);
+    const QList<QString> blocks = m_rec->deliveries.first();
     QCOMPARE(blocks.size(), 216);
     const ImageList expected = patternImage(1);
     for (int i = 0; i < 216; ++i)
         QCOMPARE(blocks.at(i), appendChecksum(expected.at(i)).toUpper());
     // The corrupted reply was asked for again once; nothing restarted.
-    QCOMPARE(m_rec->events, (QStringList{"5", "4"}));
-    QCOMPARE(m_rec->progress, 440);
+    QCOMPARE(m_rec->events, (QStringList{"resend", "finished"}));
+    QCOMPARE(m_rec->progress.last(), 440);
     // 220 sends, each followed by its 78 ms pause.
-    QVERIFY2(elapsed >= 220 * RWfrq::SendPauseMs, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed >= 220 * TransferSession::SendPauseMs, qPrintable(QString::number(elapsed)));
     qInfo("full read took %lld ms", elapsed);
     QVERIFY(sim.stop());
 }
@@ -223,11 +201,11 @@ void TestLinkEndToEnd::fullWriteLeavesRadioMemoryEqual()
         frames.append(appendChecksum(line));
     const StepList list = composeWriteList(frames);
     QCOMPARE(list.size(), 2 * 216 + 9);
-    start(list, 1);
+    start(list, TransferKind::Write);
     const TransferResult result = waitForEnd(90000);
     QCOMPARE(result.outcome, TransferOutcome::Success);
-    QCOMPARE(m_rec->finishes, QList<QList<QString>>{QList<QString>()});
-    QCOMPARE(m_rec->events, QStringList{"4"});
+    QCOMPARE(m_rec->deliveries, QList<QList<QString>>{QList<QString>()});
+    QCOMPARE(m_rec->events, QStringList{"finished"});
     QVERIFY(sim.stop());
 
     ImageList stored;
@@ -246,9 +224,9 @@ void TestLinkEndToEnd::wrongReplyResentThirdRestarts()
     QList<QString> frames;
     for (int address : {0x0010, 0x0020, 0x0030})
         frames.append(appendChecksum(patternLine(address, 3)));
-    start(composeWriteList(frames), 1);
+    start(composeWriteList(frames), TransferKind::Write);
     QCOMPARE(waitForEnd(20000).outcome, TransferOutcome::Success);
-    QCOMPARE(m_rec->events, (QStringList{"5", "5", "6", "4"}));
+    QCOMPARE(m_rec->events, (QStringList{"resend", "resend", "restart after wrong replies", "finished"}));
     QCOMPARE(m_rec->wire.count("TX:544B51575A4C4E"), 2);
     QCOMPARE(m_rec->wire.count("TX:" + frames.at(1)), 4); // three refused, one accepted
     QVERIFY(sim.stop());
@@ -267,13 +245,13 @@ void TestLinkEndToEnd::splitReplyJoined()
     list.append({ReceiveBlock, "21"});
     list.append(endSteps());
     list.append(finishStep());
-    start(list, 2);
+    start(list, TransferKind::Read);
     QCOMPARE(waitForEnd(20000).outcome, TransferOutcome::Success);
-    QCOMPARE(m_rec->events, QStringList{"4"});
+    QCOMPARE(m_rec->events, QStringList{"finished"});
     // The identification and the block were looked at in two pieces, then joined.
     QVERIFY(m_rec->wire.contains("RX:" + appendChecksum(patternImage(2).first()).toUpper()));
     QVERIFY(m_rec->wire.contains("RX:503331313833FFFF"));
-    QCOMPARE(m_rec->finishes.first(), QList<QString>{appendChecksum(patternImage(2).first()).toUpper()});
+    QCOMPARE(m_rec->deliveries.first(), QList<QString>{appendChecksum(patternImage(2).first()).toUpper()});
     QVERIFY(sim.stop());
 }
 
@@ -283,19 +261,25 @@ void TestLinkEndToEnd::stopEndsTransfer()
     const QString device = sim.start({"--log"});
     QVERIFY(!device.isEmpty());
     usePorts({device});
-    start(composeReadList(), 2);
-    QTRY_VERIFY_WITH_TIMEOUT(m_rec->progress >= 12, 10000);
+    start(composeReadList(), TransferKind::Read);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_rec->progress.isEmpty() && m_rec->progress.last() >= 12, 10000);
     m_engine->stop();
     const TransferResult result = waitForEnd(1000);
     QCOMPARE(result.outcome, TransferOutcome::Cancelled);
-    QCOMPARE(result.message.text, QString("Read and write data is not complete!"));
-    QVERIFY(m_rec->finishes.isEmpty());
-    QCOMPARE(m_engine->rwMode(), 0);
-    // Nothing more reaches the radio.
-    QTest::qWait(300);
-    const int frames = sim.loggedFrames();
-    QTest::qWait(1500);
-    QCOMPARE(sim.loggedFrames(), frames);
+    QCOMPARE(TransferTexts::endText(result), QString("Read and write data is not complete!"));
+    QVERIFY(m_rec->deliveries.isEmpty());
+    QVERIFY(!m_engine->isBusy());
+    // Nothing more reaches the radio: the port is closed, and a marker frame sent now is the
+    // radio's next frame after those the engine had sent.
+    QVERIFY(!static_cast<SerialPortLink *>(m_engine->link())->isOpen());
+    const int sent = m_rec->wire.filter(QRegularExpression("^TX:")).size();
+    QSerialPort marker(device);
+    QVERIFY(marker.open(QIODevice::ReadWrite));
+    marker.write("TKQWZLN");
+    QVERIFY(marker.waitForBytesWritten(1000));
+    QTRY_COMPARE_WITH_TIMEOUT(sim.loggedFrames(), sent + 1, 5000);
+    QCOMPARE(m_rec->wire.filter(QRegularExpression("^TX:")).size(), sent);
+    marker.close();
     QVERIFY(sim.stop());
 }
 
@@ -311,16 +295,15 @@ void TestLinkEndToEnd::zeroRunDisconnects()
     list.append({ReceiveBlock, "21"});
     list.append(endSteps());
     list.append(finishStep());
-    QSignalSpy received(m_engine->link(), &SerialLink::sigRdData);
-    start(list, 2);
+    QStringList texts; // what the link handed on, and its loss
+    connect(m_engine->link(), &SerialLink::received, this,
+            [&texts](const QByteArray &bytes) { texts << bytesToHexText(bytes); });
+    connect(m_engine->link(), &SerialLink::lost, this, [&texts] { texts << QStringLiteral("lost"); });
+    start(list, TransferKind::Read);
     const TransferResult result = waitForEnd(30000);
     QCOMPARE(result.outcome, TransferOutcome::IoError);
-    QStringList texts;
-    for (const QList<QVariant> &args : received)
-        texts.append(args.at(0).toString());
-    QCOMPARE(texts, (QStringList{"06", "503331313833FFFF", "06", "00", "00", "00", "00", "00",
-                                 "comp disconnect", "00"}));
-    QCOMPARE(result.message.text, QString("Read and write data is not complete!"));
+    QCOMPARE(texts, (QStringList{"06", "503331313833FFFF", "06", "00", "00", "00", "00", "00", "lost", "00"}));
+    QCOMPARE(TransferTexts::endText(result), QString("Read and write data is not complete!"));
     // Six notifications led by 0x00 made the link close the port: the restarts that
     // followed reached nothing, and the ending names the failed port, not silence.
     QCOMPARE(sim.loggedFrames(), 4);
@@ -335,17 +318,18 @@ void TestLinkEndToEnd::silenceRestartsMovesOnThenFails()
     const QString b = second.start({"--silent-after", "0"});
     QVERIFY(!a.isEmpty() && !b.isEmpty());
     usePorts({a, b});
-    m_engine->slotSetCompNum(2);
+    m_engine->setPreferredPort(2);
     QElapsedTimer clock;
     clock.start();
-    start(composeReadList(), 2);
+    start(composeReadList(), TransferKind::Read);
     const TransferResult result = waitForEnd(40000);
     const qint64 elapsed = clock.elapsed();
     QCOMPARE(result.outcome, TransferOutcome::TimeOut);
-    QCOMPARE(result.message.text, QString("Read and write data is not complete!"));
+    QCOMPARE(TransferTexts::endText(result), QString("Read and write data is not complete!"));
     QCOMPARE(m_rec->attempts, (QList<int>{2, 1}));
-    QCOMPARE(m_engine->compNum(), 1);
-    QCOMPARE(m_rec->events, (QStringList{"6", "6", "6", "6", "6", "6", "7", "3"}));
+    QCOMPARE(m_engine->preferredPort(), 1);
+    const QString restart = "restart after silence";
+    QCOMPARE(m_rec->events, (QStringList{restart, restart, restart, restart, restart, restart, "no port left", "failed"}));
     // Four time-outs per port, each one to two seconds after its send.
     QVERIFY2(elapsed >= 8 * 950 && elapsed <= 8 * 2100 + 2000, qPrintable(QString::number(elapsed)));
     QVERIFY(first.stop());

@@ -22,6 +22,10 @@ private slots:
     void readReplyMatches();
     void hasDataSteps_data();
     void hasDataSteps();
+    void judgeReply_data();
+    void judgeReply();
+    void foreignIdentification_data();
+    void foreignIdentification();
 };
 
 // Compares one step's op and text.
@@ -140,7 +144,7 @@ void TestProtocolSteps::readReplyMatches_data()
     QTest::newRow("other address high") << "52001010" << "57011010" + ff + "F0" << false;
     QTest::newRow("other address low") << "52001010" << "57002010" + ff + "F0" << false;
     QTest::newRow("short") << "52001010" << "57001010" + ff << false;
-    QTest::newRow("not hex") << "52001010" << "comp disconnect00000000000000000000000000" << false;
+    QTest::newRow("not hex") << "52001010" << "57001010" + ff.left(28) + "ZZFFF0" << false;
     QTest::newRow("no request") << QString() << "57001010" + ff + "F0" << false;
 }
 
@@ -168,6 +172,65 @@ void TestProtocolSteps::hasDataSteps()
     QFETCH(StepList, steps);
     QFETCH(bool, data);
     QCOMPARE(::hasDataSteps(steps), data);
+}
+
+void TestProtocolSteps::judgeReply_data()
+{
+    QTest::addColumn<int>("index"); // step of a read list of one block
+    QTest::addColumn<QString>("received");
+    QTest::addColumn<bool>("exactLength");
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<QString>("kept");
+    const QString block = "57001010" + QString(32, QLatin1Char('F')) + "F0";
+    const int incomplete = int(ReplyVerdict::Incomplete);
+    const int accepted = int(ReplyVerdict::Accepted);
+    const int wrong = int(ReplyVerdict::Wrong);
+    QTest::newRow("expect: nothing yet") << 1 << "" << false << incomplete << "";
+    QTest::newRow("expect: exact") << 1 << "06" << false << accepted << "06";
+    QTest::newRow("expect: another byte") << 1 << "15" << false << wrong << "";
+    QTest::newRow("expect: extra bytes") << 1 << "0606" << false << wrong << "";
+    QTest::newRow("identification in part") << 3 << "50333131" << false << incomplete << "";
+    QTest::newRow("block in part") << 7 << block.left(40) << false << incomplete << "";
+    QTest::newRow("block") << 7 << block << true << accepted << block;
+    QTest::newRow("block, extra bytes dropped") << 7 << block + "06" << false << accepted << block;
+    QTest::newRow("block, extra bytes in the fast walk") << 7 << block + "06" << true << wrong << "";
+    QTest::newRow("block, wrong checksum") << 7 << block.left(40) + "F1" << false << wrong << "";
+    QTest::newRow("block of another address") << 7 << "57002010" + block.mid(8) << false << wrong << "";
+}
+
+void TestProtocolSteps::judgeReply()
+{
+    QFETCH(int, index);
+    QFETCH(QString, received);
+    QFETCH(bool, exactLength);
+    QFETCH(int, verdict);
+    QFETCH(QString, kept);
+    StepList list = handshakeSteps();
+    list.append({Send, "52001010"});
+    list.append({ReceiveBlock, "21"});
+    QString reply;
+    QCOMPARE(int(::judgeReply(list, index, received, exactLength, &reply)), verdict);
+    QCOMPARE(reply, kept);
+}
+
+void TestProtocolSteps::foreignIdentification_data()
+{
+    QTest::addColumn<int>("index"); // step of the handshake
+    QTest::addColumn<QString>("received");
+    QTest::addColumn<QString>("foreign");
+    QTest::newRow("the right one") << 3 << "503331313833FFFF" << "";
+    QTest::newRow("the right one with more bytes") << 3 << "503331313833FFFF06" << "";
+    QTest::newRow("another model") << 3 << "503939393939FFFF" << "503939393939FFFF";
+    QTest::newRow("kept to 32 bytes") << 3 << QString(80, QLatin1Char('A')) << QString(64, QLatin1Char('A'));
+    QTest::newRow("not the identification step") << 1 << "15" << "";
+}
+
+void TestProtocolSteps::foreignIdentification()
+{
+    QFETCH(int, index);
+    QFETCH(QString, received);
+    QFETCH(QString, foreign);
+    QCOMPARE(::foreignIdentification(handshakeSteps().at(index), received), foreign);
 }
 
 QTEST_GUILESS_MAIN(TestProtocolSteps)

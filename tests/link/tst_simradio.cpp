@@ -1,7 +1,7 @@
 // The simulated radio used by the link tests and by hand: its answers to the
 // protocol, its memory, and the tool's endings (signal, end of session) with --save.
 
-#include "files/imagefile.h"
+#include "formats/imagefile.h"
 #include "testbench/simulatedradio.h"
 
 #include <QProcess>
@@ -24,7 +24,7 @@ private slots:
     void toolEndsAfterSession();
 
 private:
-    // Feeds bytes and returns what the radio answered once its replies went out.
+    // Feeds bytes and returns what the radio answered once every reply it scheduled went out.
     static QByteArray exchange(SimulatedRadio &radio, const QByteArray &bytes);
 };
 
@@ -33,9 +33,8 @@ QByteArray TestSimRadio::exchange(SimulatedRadio &radio, const QByteArray &bytes
     QByteArray answer;
     const auto connection = connect(&radio, &SimulatedRadio::output, [&answer](const QByteArray &b) { answer += b; });
     radio.feed(bytes);
-    // A reply is scheduled as the frame is recognised; wait until all of it has gone out.
-    if (!QTest::qWaitFor([&radio] { return !radio.hasPendingOutput(); }, 5000))
-        qWarning("the simulated radio kept output pending");
+    if (!QTest::qWaitFor([&radio] { return !radio.hasPendingOutput(); }, 2000))
+        qWarning("the radio's replies did not go out");
     disconnect(connection);
     return answer;
 }
@@ -87,11 +86,8 @@ static QByteArray talk(const QString &device, const QByteArray &bytes, int expec
     ::cfmakeraw(&settings);
     ::tcsetattr(fd, TCSANOW, &settings);
     QByteArray answer;
-    for (const char byte : bytes) {
-        if (::write(fd, &byte, 1) != 1)
-            break;
-        QTest::qWait(5);
-    }
+    if (::write(fd, bytes.constData(), size_t(bytes.size())) != bytes.size())
+        qWarning("could not write to %s", qPrintable(device));
     ::fcntl(fd, F_SETFL, O_NONBLOCK);
     const bool answered = QTest::qWaitFor([&] {
         char buffer[64];

@@ -1,10 +1,11 @@
 // The printed report: the offset column, and PDFs whose text (pdftotext) holds every
 // channel row, the settings, DTMF and FM sections and the page header, in English and
-// in Chinese, across page breaks; a PDF that cannot be written leaves nothing behind.
+// in Chinese, across page breaks that fall where they always did; a PDF that cannot be
+// written leaves nothing behind.
 #include "offscreenleaks.h"
 #include "pdftext.h"
 
-#include "files/imagefile.h"
+#include "formats/imagefile.h"
 #include "image/channelrecord.h"
 #include "image/imagecodec.h"
 #include "print/reportcontent.h"
@@ -155,6 +156,46 @@ private slots:
         // The column titles repeat on each page the table runs over.
         QVERIFY(pdfLines(pdf, 2, 2).join('\n').contains(QStringLiteral("No. Name RX MHz TX MHz")));
         QCOMPARE(pdfLines(pdf, pages, pages).first(), QStringLiteral("full.ini 2026-12-12 Page %1 of %1").arg(pages));
+        // The pages break after the rows they always broke after.
+        QCOMPARE(pages, 4);
+        const QString row = QStringLiteral("%1 N%1 136.00000 136.00000 OFF OFF High wide no no");
+        QCOMPARE(pdfLines(pdf, 1, 1).last(), row.arg(46));
+        QCOMPARE(pdfLines(pdf, 2, 2).value(2), row.arg(47));
+        QCOMPARE(pdfLines(pdf, 2, 2).last(), row.arg(98));
+        QCOMPARE(pdfLines(pdf, 3, 3).value(2), row.arg(99));
+    }
+
+    // The pages break where they always did: the last line of the first page and the first
+    // line under the second page's header.
+    void pageBreaks_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("lastOnFirst");
+        QTest::addColumn<QString>("firstOnSecond");
+        const QString fixture = QStringLiteral(KQ83_TEST_DATA "/cli-fixture-image.ini");
+        QTest::newRow("fixture, English") << fixture << true << "TX Timeout 270S" << "TX Channel Auto";
+        QTest::newRow("fixture, Chinese") << fixture << false << "超时定时器 270S" << "发射信道选择 自动";
+        QTest::newRow("default image, English") << QStringLiteral(KQ83_DEFAULT_IMAGE) << true << "PTT ID at TX Start"
+                                                << "PTT ID at TX End";
+    }
+
+    void pageBreaks()
+    {
+        QFETCH(QString, image);
+        QFETCH(bool, english);
+        QFETCH(QString, lastOnFirst);
+        QFETCH(QString, firstOnSecond);
+        if (english)
+            QCoreApplication::installTranslator(&m_english);
+        const QString pdf = path(QStringLiteral("breaks.pdf"));
+        QString error;
+        int pages = 0;
+        QVERIFY2(writeReportPdf(decodedFile(image), {QStringLiteral("breaks.ini"), m_date}, pdf, error, &pages),
+                 qPrintable(error));
+        QCOMPARE(pages, 2);
+        QCOMPARE(pdfLines(pdf, 1, 1).last(), lastOnFirst);
+        QCOMPARE(pdfLines(pdf, 2, 2).value(1), firstOnSecond);
     }
 
     void darkDesktopStillPrintsBlackOnWhite()

@@ -130,12 +130,12 @@ private:
     QTimer m_timer;
 };
 
-// Quitting outside a running event loop (closing the window in a test) leaves Qt's quit
+// Quitting outside a running event loop (closing the window in a test) may leave Qt's quit
 // request pending, which would end the next modal dialog at once; running a short event
-// loop consumes it.
+// loop consumes it. The loop ends through exit(), which, unlike quit(), closes no window.
 inline void clearPendingQuit()
 {
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
 }
 

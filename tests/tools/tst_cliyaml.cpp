@@ -4,7 +4,7 @@
 #include "clirunner.h"
 #include "randomimages.h"
 
-#include "files/imagefile.h"
+#include "formats/imagefile.h"
 #include "image/imagesave.h"
 
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 // seed input (tools/fuzz/corpus/<target>/) runs through its fuzz driver, which aborts when
 // the unit breaks a promise; the faults behind the findings are also tested on their own.
 
-#include "files/imagefile.h"
+#include "formats/imagefile.h"
 #include "image/imagecodec.h"
 #include "image/imagesave.h"
 #include "testbench/fuzzdrivers.h"

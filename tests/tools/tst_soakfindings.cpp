@@ -1,6 +1,6 @@
 // Faults the fault soak found (tools/soak.sh), each kept as a test of its own.
 
-#include "link/mycomp.h"
+#include "link/serialportlink.h"
 #include "testbench/ptyendpoint.h"
 
 #include <QSignalSpy>
@@ -18,7 +18,8 @@ private slots:
 
 private:
     PtyEndpoint *m_radio = nullptr;
-    MyComp *m_comp = nullptr;
+    SerialPortLink *m_link = nullptr;
+    QByteArray m_radioReceived;
 };
 
 void TestSoakFindings::init()
@@ -27,16 +28,18 @@ void TestSoakFindings::init()
     QString error;
     QVERIFY2(m_radio->open(&error), qPrintable(error));
     qputenv("KQ83_PORTS", m_radio->slavePath().toLocal8Bit());
-    m_comp = new MyComp;
-    QVERIFY(m_comp->comp_open(1));
-    m_comp->comp_config();
-    QTest::qWait(150); // the settle pause after configuring
+    m_radioReceived.clear();
+    connect(m_radio, &PtyEndpoint::received, this, [this](const QByteArray &bytes) { m_radioReceived += bytes; });
+    m_link = new SerialPortLink;
+    QVERIFY(m_link->open(m_link->deviceOf(1)).opened);
+    m_link->configure();
+    QTRY_VERIFY(m_link->ticking()); // the settle pause after configuring is over
 }
 
 void TestSoakFindings::cleanup()
 {
-    delete m_comp;
-    m_comp = nullptr;
+    delete m_link;
+    m_link = nullptr;
     delete m_radio;
     m_radio = nullptr;
     qunsetenv("KQ83_PORTS");
@@ -63,25 +66,24 @@ void TestSoakFindings::zeroBytesAfterReplyStart()
     QFETCH(QByteArray, start);
     QFETCH(int, zeros);
     QFETCH(bool, disconnect);
-    QSignalSpy data(m_comp, &SerialLink::sigRdData);
-    m_comp->comp_send(QStringLiteral("520e0010"));
-    QTest::qWait(20);
+    QSignalSpy data(m_link, &SerialLink::received);
+    QSignalSpy lost(m_link, &SerialLink::lost);
+    const QByteArray request("\x52\x0e\x00\x10", 4);
+    m_link->send(request);
+    QTRY_COMPARE(m_radioReceived, request); // the radio has the request: its reply follows
     int expected = 0;
     if (!start.isEmpty()) {
         m_radio->write(start);
         expected = 1;
         QTRY_COMPARE(data.count(), expected);
     }
-    for (int i = 0; i < zeros && m_comp->isOpen(); ++i) {
+    for (int i = 0; i < zeros && m_link->isOpen(); ++i) {
         m_radio->write(QByteArray(1, '\0'));
         QTRY_VERIFY(data.count() > expected);
         expected = data.count();
     }
-    bool disconnected = false;
-    for (const QList<QVariant> &args : qAsConst(data))
-        disconnected = disconnected || args.at(0).toString() == QLatin1String("comp disconnect");
-    QCOMPARE(disconnected, disconnect);
-    QCOMPARE(m_comp->isOpen(), !disconnect);
+    QCOMPARE(lost.count(), disconnect ? 1 : 0);
+    QCOMPARE(m_link->isOpen(), !disconnect);
 }
 
 QTEST_GUILESS_MAIN(TestSoakFindings)

@@ -8,16 +8,17 @@
 //               takes the program's bytes at once, and every reply is in before the pause ends);
 //   fast walk:  the wire time of every byte sent and received (the radio's wire pacing).
 // Then the fast/paced ratios (goal: a fast read at most 0.42 x the paced read, with the
-// identical image, also under NAKs, corrupt and split replies) and the time of three radios
-// at once against one (goal: at most 1.15 x).
+// identical image, also under NAKs, corrupt and split replies; with a corrupt reply at block
+// 180 at most 0.6 x) and the time of three radios at once against one (goal: at most 1.15 x).
 //
 // --yaml times the YAML form's decode and encode instead (yamltimes.h).
 
-#include "files/imagefile.h"
-#include "link/mycomp.h"
+#include "formats/imagefile.h"
+#include "image/memorymap.h"
 #include "link/protocolsteps.h"
-#include "link/rwfrq.h"
 #include "link/transferbuilder.h"
+#include "link/transferengine.h"
+#include "link/transfertexts.h"
 #include "testbench/ptyendpoint.h"
 #include "testbench/simulatedradio.h"
 #include "yamltimes.h"
@@ -37,24 +38,13 @@ constexpr double ByteWireMs = 11.0 * 1000.0 / 9600.0;
 constexpr int SettleMs = 100; // the link's pause after configuring the port
 constexpr int TickMs = 2;     // the stall monitor's timer
 
-// A link whose only port is one pseudo-terminal, so engines running side by side never meet.
-class OnePortLink : public MyComp
-{
-public:
-    explicit OnePortLink(const QString &device) : m_device(device) {}
-    QString portName(int n) const override { return n == 1 ? m_device : QString(); }
-
-private:
-    QString m_device;
-};
-
-// A simulated radio on its own pseudo-terminal, and an engine that talks to it.
+// A simulated radio on its own pseudo-terminal, and an engine that talks to it on that port
+// only, so engines running side by side never meet.
 struct Bench
 {
     std::unique_ptr<SimulatedRadio> radio;
     PtyEndpoint pty;
-    std::unique_ptr<OnePortLink> link;
-    std::unique_ptr<RWfrq> engine;
+    std::unique_ptr<TransferEngine> engine;
     QList<QString> blocks;
     bool ended = false;
     bool ok = false;
@@ -72,21 +62,19 @@ struct Bench
         }
         QObject::connect(&pty, &PtyEndpoint::received, radio.get(), &SimulatedRadio::feed);
         QObject::connect(radio.get(), &SimulatedRadio::output, &pty, &PtyEndpoint::write);
-        link = std::make_unique<OnePortLink>(pty.slavePath());
-        engine = std::make_unique<RWfrq>(link.get());
-        engine->setLanguage('e');
-        engine->slotSetCompNum(1);
-        QObject::connect(engine.get(), &RWfrq::sigFinishRWF, [this](QList<QString> &b) { blocks = b; });
-        QObject::connect(engine.get(), &RWfrq::sigTransferEnded, [this](const TransferResult &r) {
+        engine = std::make_unique<TransferEngine>();
+        QObject::connect(engine.get(), &TransferEngine::blocksDelivered,
+                         [this](TransferKind, const QList<QString> &b) { blocks = b; });
+        QObject::connect(engine.get(), &TransferEngine::finished, [this](const TransferResult &r) {
             ended = true;
             ok = r.ok();
             fellBack = r.details.fellBack;
-            message = r.message.text + (r.message.details.isEmpty() ? QString() : QStringLiteral(" ") + r.message.details);
+            message = TransferTexts::commandLineFailure(r, pty.slavePath());
         });
         // KQ83_TRACE=1 prints the protocol trace to standard error.
         if (qEnvironmentVariableIsSet("KQ83_TRACE")) {
-            QObject::connect(engine.get(), &RWfrq::sigTextMsg, [](char tag, const QString &text) {
-                std::fprintf(stderr, "%c %s\n", tag, qPrintable(text));
+            QObject::connect(engine.get(), &TransferEngine::traced, [](const TraceEvent &event) {
+                std::fprintf(stderr, "%s\n", qPrintable(TransferTexts::traceLine(event)));
             });
         }
         return true;
@@ -97,7 +85,7 @@ struct Bench
         blocks.clear();
         ended = false;
         engine->setFastMode(fast);
-        startTransfer(*engine, steps, readOrWrite(read));
+        engine->start({readOrWrite(read), steps, {pty.slavePath()}});
     }
 };
 
@@ -167,7 +155,7 @@ double pacedFloorMs(const StepList &steps)
     int sends = 0;
     for (const ProtocolStep &step : steps)
         sends += step.op == Send ? 1 : 0;
-    return sends * double(RWfrq::SendPauseMs) + SettleMs;
+    return sends * double(TransferSession::SendPauseMs) + SettleMs;
 }
 
 // Fast walk: the wire time of every byte, both ways.
@@ -242,36 +230,52 @@ int main(int argc, char *argv[])
     std::printf("%-44s %.3f\n", "fast write / paced write", double(fastWrite.elapsedMs) / pacedWrite.elapsedMs);
 
     // Faults: the fast read must still save the identical image (after falling back where a
-    // reply was wrong). Each fault runs against a radio of its own, first paced, then fast.
+    // reply was wrong). Each fault runs against a radio of its own, first paced, then fast. A
+    // corrupt reply early (block 64) and late (block 180) in the read shows what a fallback
+    // costs: the paced walk after it asks only for the blocks the fast walk did not verify
+    // (goal: at block 180 the fast read takes at most 0.6 x the paced read).
     if (withFaults) {
         struct Fault
         {
-            const char *name;
+            QString name;
             SimRadioOptions options;
+            double goal; // the fast/paced ratio to meet; 0: none
         };
+        std::vector<Fault> faults;
         SimRadioOptions nak = paced;
         nak.nakFrom = 100;
         nak.nakCount = 1;
-        SimRadioOptions corrupt = paced;
-        corrupt.corruptAddress = 0x0400;
-        corrupt.corruptTimes = 1;
+        faults.push_back({QStringLiteral("NAK"), nak, 0});
+        for (const int block : {64, 180}) {
+            SimRadioOptions corrupt = paced;
+            const BlockAddress address = readBlockList().at(block - 1);
+            corrupt.corruptAddress = address.high * 256 + address.low;
+            corrupt.corruptTimes = 1;
+            faults.push_back({QStringLiteral("corrupt block %1").arg(block), corrupt, block == 180 ? 0.6 : 0});
+        }
         SimRadioOptions split = paced;
         split.splitAt = 10;
         split.splitDelayMs = 5;
-        for (const Fault &fault : {Fault{"NAK", nak}, Fault{"corrupt block", corrupt}, Fault{"split replies", split}}) {
+        faults.push_back({QStringLiteral("split replies"), split, 0});
+        for (const Fault &fault : faults) {
             Bench pacedBench;
             Bench fastBench;
             if (!pacedBench.open(fault.options, image) || !fastBench.open(fault.options, image))
                 return 4;
             const Run p = runAll({&pacedBench}, readList, true, false);
             const Run f = runAll({&fastBench}, readList, true, true);
-            const QString name = QStringLiteral("read, %1").arg(QLatin1String(fault.name));
+            const QString name = QStringLiteral("read, %1").arg(fault.name);
             report(qPrintable(name + QStringLiteral(", paced")), p, pacedFloorMs(readList));
             report(qPrintable(name + QStringLiteral(", fast")), f, fastFloorMs(readList));
             const bool same = p.ok && f.ok && f.blocks == pacedRead.blocks && p.blocks == pacedRead.blocks;
-            std::printf("%-44s %.3f  %s\n", qPrintable(QStringLiteral("fast / paced, %1").arg(QLatin1String(fault.name))),
-                        double(f.elapsedMs) / p.elapsedMs, same ? "identical image" : "IMAGES DIFFER");
-            allMet &= same;
+            const QString what = QStringLiteral("fast / paced, %1").arg(fault.name);
+            const double ratio = double(f.elapsedMs) / p.elapsedMs;
+            if (fault.goal > 0) {
+                allMet &= goal(qPrintable(what), ratio, fault.goal, same, same ? ", identical image" : ", IMAGES DIFFER");
+            } else {
+                std::printf("%-44s %.3f  %s\n", qPrintable(what), ratio, same ? "identical image" : "IMAGES DIFFER");
+                allMet &= same;
+            }
         }
     }
 

@@ -1,9 +1,9 @@
 #include "multiradio.h"
 
 #include "clioutput.h"
-#include "fixedportlink.h"
 #include "image/imagesave.h"
 #include "link/radiocomparison.h"
+#include "portargument.h"
 #include "progresslines.h"
 #include "radiotransfer.h"
 

@@ -10,9 +10,8 @@
 #include <QObject>
 #include <QString>
 
-class FixedPortLink;
 class ProgressBar;
-class RWfrq;
+class TransferEngine;
 
 class RadioTransfer : public QObject
 {
@@ -64,13 +63,9 @@ private:
     bool start(bool reading, const StepList &steps, QString &error);
     // Runs a transfer to its end with a progress bar on standard error.
     bool runWithBar(const QString &label, bool reading, const StepList &steps, QString &error);
-    // The one-line reason of a failed transfer.
-    QString failureText(const TransferResult &result) const;
-
     QString m_device;
     bool m_trace;
-    FixedPortLink *m_link;
-    RWfrq *m_engine;
+    TransferEngine *m_engine;
     QList<QString> m_blocks;
     bool m_reading = false;
     bool m_ok = false;

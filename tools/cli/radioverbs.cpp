@@ -1,11 +1,11 @@
 #include "radioverbs.h"
 
 #include "clioutput.h"
-#include "fixedportlink.h"
 #include "image/imagecodec.h"
 #include "image/imagesave.h"
 #include "link/radiocomparison.h"
 #include "multiradio.h"
+#include "portargument.h"
 #include "radiotransfer.h"
 #include "yamlverbs.h"
 

@@ -1,7 +1,7 @@
 #include "yamlverbs.h"
 
 #include "clioutput.h"
-#include "files/safefile.h"
+#include "formats/safefile.h"
 #include "formats/yamlimage.h"
 #include "formats/yamlschema.h"
 #include "image/imagecodec.h"

@@ -1,12 +1,13 @@
-#include "tools/soak/soaktransfer.h"
+#include "soaktransfer.h"
 
-#include "files/imagefile.h"
+#include "formats/imagefile.h"
 #include "image/charactersets.h"
 #include "image/imagesave.h"
 #include "image/memorymap.h"
 #include "link/protocolsteps.h"
-#include "link/rwfrq.h"
 #include "link/transferbuilder.h"
+#include "link/transferengine.h"
+#include "link/transfertexts.h"
 #include "testbench/ptyendpoint.h"
 
 #include <QDir>
@@ -155,9 +156,8 @@ SoakOutcome runSoakTransfer(const SoakPlan &plan, const ImageList &templ, const 
     }
 
     // 3. The engine on its own serial link, as the main window holds it, run to its end.
-    RWfrq engine;
-    engine.setLanguage('e');
-    engine.slotSetCompNum(1);
+    TransferEngine engine;
+    engine.setPreferredPort(1);
     engine.setFastMode(plan.fast);
     QList<QString> blocks;
     bool delivered = false;
@@ -166,15 +166,15 @@ SoakOutcome runSoakTransfer(const SoakPlan &plan, const ImageList &templ, const 
     QElapsedTimer clock;
     clock.start();
     if (trace) {
-        QObject::connect(&engine, &RWfrq::sigTextMsg, [&clock](char tag, const QString &text) {
-            std::fprintf(stderr, "%8.3f %c %s\n", clock.nsecsElapsed() / 1e9, tag, qPrintable(text));
+        QObject::connect(&engine, &TransferEngine::traced, [&clock](const TraceEvent &event) {
+            std::fprintf(stderr, "%8.3f %s\n", clock.nsecsElapsed() / 1e9, qPrintable(TransferTexts::traceLine(event)));
         });
     }
-    QObject::connect(&engine, &RWfrq::sigFinishRWF, [&](QList<QString> &received) {
+    QObject::connect(&engine, &TransferEngine::blocksDelivered, [&](TransferKind, const QList<QString> &received) {
         blocks = received;
         delivered = true;
     });
-    QObject::connect(&engine, &RWfrq::sigTransferEnded, &loop, [&](const TransferResult &r) {
+    QObject::connect(&engine, &TransferEngine::finished, &loop, [&](const TransferResult &r) {
         ending = r;
         loop.quit();
     });
@@ -185,8 +185,8 @@ SoakOutcome runSoakTransfer(const SoakPlan &plan, const ImageList &templ, const 
         loop.quit();
     });
     watchdog.start(StuckAfterMs);
-    startTransfer(engine, steps, readOrWrite(!plan.write));
-    if (engine.rwMode() != 0)
+    engine.start({readOrWrite(!plan.write), steps, {}});
+    if (engine.isBusy())
         loop.exec();
     if (result.stuck) {
         engine.stop();
@@ -196,7 +196,7 @@ SoakOutcome runSoakTransfer(const SoakPlan &plan, const ImageList &templ, const 
     }
     result.outcome = ending.outcome;
     if (!ending.ok())
-        result.detail = ending.message.text.section(QLatin1Char('\n'), 0, 0);
+        result.detail = TransferTexts::commandLineFailure(ending, QStringLiteral("COM1"));
 
     // 4. A write: the file is never touched; on success the radio holds exactly its old
     //    memory with every written line over it; on failure every block is old or new.
