@@ -3,8 +3,9 @@
 # runs each fuzzer briefly, then every test.
 set -euo pipefail
 cd "$(dirname "$0")"
-# The printing tests read PDFs with pdftotext (poppler-utils).
-tools/install-deps.sh poppler-utils
+# The printing tests read PDFs with pdftotext (poppler-utils); the schema test checks decoded
+# YAML files with python3's jsonschema and yaml modules.
+tools/install-deps.sh poppler-utils python3-jsonschema python3-yaml
 cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=Debug -DKQ83_SANITIZE=ON -DKQ83_BUILD_TESTS=ON >/dev/null
 cmake --build build-tests -j"$(nproc)"
 # Each fuzzer for a short smoke run (clang, build-fuzz/); a finding fails the run.

@@ -1,10 +1,10 @@
 // Program entry: plug-in path, application, window icon, style, main window, event loop.
 
-#include "app/appresources.h"
-#include "app/darkpalette.h"
-#include "app/datafolder.h"
-#include "app/linemetricsstyle.h"
-#include "app/mainwindow.h"
+#include "window/appresources.h"
+#include "window/darkpalette.h"
+#include "settings/datafolder.h"
+#include "window/linemetricsstyle.h"
+#include "window/mainwindow.h"
 
 #include <QApplication>
 #include <QFile>

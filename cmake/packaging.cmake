@@ -4,12 +4,13 @@
 #   bin/kq83, bin/kq83-cli, bin/kq83-simradio     the programs
 #   share/kq83/RWFdefault.ini, english.qm         copied into each user's data folder
 #                                                 (~/.local/share/kq83) on the first start
+#   share/kq83/kq83.schema.json                   the JSON Schema of the YAML form, for editors
 #   share/applications, share/metainfo,
 #   share/icons/hicolor, share/man/man1,
 #   share/doc/kq83                                desktop integration and documentation
 include(GNUInstallDirs)
 
-# The installed program finds its data as <bindir>/../share/kq83 (app/datafolder.cpp).
+# The installed program finds its data as <bindir>/../share/kq83 (core/settings/datafolder.cpp).
 if(NOT CMAKE_INSTALL_BINDIR STREQUAL "bin" OR NOT CMAKE_INSTALL_DATADIR STREQUAL "share")
   message(WARNING "kq83 looks for its installed data in <bindir>/../share/kq83; "
                   "the layout ${CMAKE_INSTALL_BINDIR} / ${CMAKE_INSTALL_DATADIR} breaks that")
@@ -27,6 +28,7 @@ endif()
 # Program data, the seed of every user's data folder.
 install(FILES ${CMAKE_SOURCE_DIR}/data/RWFdefault.ini ${CMAKE_BINARY_DIR}/bin/english.qm
         DESTINATION ${CMAKE_INSTALL_DATADIR}/kq83)
+install(FILES ${CMAKE_SOURCE_DIR}/docs/kq83.schema.json DESTINATION ${CMAKE_INSTALL_DATADIR}/kq83)
 
 # Desktop entry, AppStream metadata and the icon set.
 install(FILES ${CMAKE_SOURCE_DIR}/data/kq83.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -100,12 +102,14 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 programming cable, lets the user edit the 128 channels, the function
 settings, DTMF signalling, the FM radio, the boot message and the frequency
 bands, and writes the memory back. Images can be saved to files and opened
-again; channels can be exported and imported as CSV.
+again; channels can be exported and imported as CSV, and the whole
+configuration turned into a YAML text and back.
 
 The package holds the desktop program (kq83), the command-line tool
 (kq83-cli) and a simulated radio on a pseudo-terminal (kq83-simradio) to try
 both without a radio.")
-# Qt libraries from the programs' own links; the xcb platform plug-in comes with libqt6gui6.
+# Qt and yaml-cpp from the programs' own links; the xcb platform plug-in comes with
+# libqt6gui6.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The Chinese interface texts need a CJK font; Qt's own dialogs (file dialogs, standard buttons) in Chinese come from Qt's translations.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk, qt6-translations-l10n")

@@ -845,6 +845,18 @@
         <source>无法写入文件“%1”：%2</source>
         <translation>Cannot write the file &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>……另有 %1 个</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>文件“%1”有错误，数据未改变：
+
+%2</source>
+        <translation>The file &quot;%1&quot; has errors; nothing was changed:
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>FileProblem</name>
@@ -2002,6 +2014,209 @@ The language, password and serial port chosen are not kept for the next start.</
     <message>
         <source>存储值 %1（无此选项）</source>
         <translation>stored value %1 (no such option)</translation>
+    </message>
+</context>
+<context>
+    <name>YamlProblem</name>
+    <message>
+        <source>“%1”不是信道号：请写 1 到 128 之间的数或范围，如 10-20</source>
+        <translation>&apos;%1&apos; is no channel number: write a number from 1 to 128 or a range such as 10-20</translation>
+    </message>
+    <message>
+        <source>信道 %1 重复（第一次在第 %2 行）</source>
+        <translation>channel %1 is named twice (first on line %2)</translation>
+    </message>
+    <message>
+        <source>应为以下之一：%1</source>
+        <translation>expected one of %1</translation>
+    </message>
+    <message>
+        <source>应为文本</source>
+        <translation>expected a text</translation>
+    </message>
+    <message>
+        <source>应为以 MHz 为单位的频率</source>
+        <translation>expected a frequency in MHz</translation>
+    </message>
+    <message>
+        <source>应为以 MHz 为单位的差频</source>
+        <translation>expected an offset in MHz</translation>
+    </message>
+    <message>
+        <source>应为亚音：off、88.5、D023N 或 D023I</source>
+        <translation>expected a tone: off, 88.5, D023N or D023I</translation>
+    </message>
+    <message>
+        <source>应为 true 或 false</source>
+        <translation>expected true or false</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>信道 %1 是空信道：新信道需要 rx</source>
+        <translation>channel %1 is empty: a new channel needs rx</translation>
+    </message>
+    <message>
+        <source>差频只用于差频方向 Plus 或 Minus</source>
+        <translation>an offset goes with offset_direction Plus or Minus</translation>
+    </message>
+    <message>
+        <source>差频 %1 MHz 与 rx %2、tx %3 不符</source>
+        <translation>offset %1 MHz does not lead from rx %2 to tx %3</translation>
+    </message>
+    <message>
+        <source>差频 %1 MHz 不在窗口的 0.05 MHz 步进上（窗口会改为 %2）</source>
+        <translation>offset %1 MHz is not on the window&apos;s 0.05 MHz steps (the window would make it %2)</translation>
+    </message>
+    <message>
+        <source>差频方向 %1 需要 offset 或 tx</source>
+        <translation>offset_direction %1 needs offset or tx</translation>
+    </message>
+    <message>
+        <source>信道的 tx 没有可保留的差频：请给出 tx 或 offset</source>
+        <translation>the channel&apos;s tx gives no offset to keep: give tx or offset</translation>
+    </message>
+    <message>
+        <source>原始的 rx 不是频率，算不出 tx：请给出 tx</source>
+        <translation>a raw rx that is no frequency gives no tx: give tx</translation>
+    </message>
+    <message>
+        <source>由 rx 和差频算出的 tx %1 MHz 超出频段范围（%2）</source>
+        <translation>tx %1 MHz from rx and offset is outside the bands (%2)</translation>
+    </message>
+    <message>
+        <source>文件太大</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>应为键值映射</source>
+        <translation>expected a mapping of keys</translation>
+    </message>
+    <message>
+        <source>应为键值映射，键为：%1</source>
+        <translation>expected a mapping with the keys %1</translation>
+    </message>
+    <message>
+        <source>键应为文本</source>
+        <translation>a key must be a text</translation>
+    </message>
+    <message>
+        <source>未知的键；允许的键：%1</source>
+        <translation>unknown key; allowed: %1</translation>
+    </message>
+    <message>
+        <source>键重复（第一次在第 %1 行）</source>
+        <translation>key given twice (first on line %1)</translation>
+    </message>
+    <message>
+        <source>原始值应为 0 到 %1 之间的整数</source>
+        <translation>expected a raw value: a whole number from 0 to %1</translation>
+    </message>
+    <message>
+        <source>原始值应为 %1 位十六进制数字</source>
+        <translation>expected a raw value: %1 hex digits</translation>
+    </message>
+    <message>
+        <source>原始值 %1 按原样写入</source>
+        <translation>raw value %1 written as it stands</translation>
+    </message>
+    <message>
+        <source>警告：%1</source>
+        <translation>warning: %1</translation>
+    </message>
+    <message>
+        <source>应为 0 到 999 之间的整数 MHz</source>
+        <translation>expected a whole number of MHz from 0 to 999</translation>
+    </message>
+    <message>
+        <source>%1 高于 %2 %3</source>
+        <translation>%1 is above %2 %3</translation>
+    </message>
+    <message>
+        <source>“%1”不是 1 到 %2 之间的编号</source>
+        <translation>&apos;%1&apos; is no number from 1 to %2</translation>
+    </message>
+    <message>
+        <source>应为 65.0 到 108.0 之间的 MHz 数或 null</source>
+        <translation>expected MHz from 65.0 to 108.0, or null</translation>
+    </message>
+    <message>
+        <source>应为 0 到 %1 之间的整数</source>
+        <translation>expected a whole number from 0 to %1</translation>
+    </message>
+    <message>
+        <source>应为 %1 位十六进制数字</source>
+        <translation>expected %1 hex digits</translation>
+    </message>
+    <message>
+        <source>只能有一个 YAML 文档</source>
+        <translation>a second YAML document: the file holds one only</translation>
+    </message>
+    <message>
+        <source>YAML 语法错误：%1</source>
+        <translation>YAML syntax error: %1</translation>
+    </message>
+    <message>
+        <source>YAML 错误：%1</source>
+        <translation>YAML error: %1</translation>
+    </message>
+    <message>
+        <source>空格</source>
+        <translation>space</translation>
+    </message>
+    <message>
+        <source>“%1”含有不允许的字符 %2（允许：%3）</source>
+        <translation>&apos;%1&apos; holds characters that are not allowed: %2 (allowed: %3)</translation>
+    </message>
+    <message>
+        <source>“%1”超过 %2 个字符</source>
+        <translation>&apos;%1&apos; is longer than %2 characters</translation>
+    </message>
+    <message>
+        <source>原始值“%1”不是 0 到 %2 之间的整数</source>
+        <translation>raw value &apos;%1&apos; is no whole number from 0 to %2</translation>
+    </message>
+    <message>
+        <source>原始值“%1”不是 %2 位十六进制数字</source>
+        <translation>raw value &apos;%1&apos; is not %2 hex digits</translation>
+    </message>
+    <message>
+        <source>“%1”不是以 MHz 为单位的频率（小数点前最多 3 位、后最多 5 位）</source>
+        <translation>&apos;%1&apos; is no frequency in MHz (up to 3 digits before the point and 5 after it)</translation>
+    </message>
+    <message>
+        <source>%1 MHz 超出频段范围（%2）</source>
+        <translation>%1 MHz is outside the bands (%2)</translation>
+    </message>
+    <message>
+        <source>%1 MHz 不在 5/6.25 kHz 步进上，按原样保留</source>
+        <translation>%1 MHz is off the 5/6.25 kHz grid; kept as written</translation>
+    </message>
+    <message>
+        <source>“%1”不是以 MHz 为单位的差频（最多 5 位小数）</source>
+        <translation>&apos;%1&apos; is no offset in MHz (up to 5 decimals)</translation>
+    </message>
+    <message>
+        <source>“%1”不是亚音：请写 off、CTCSS 亚音（如 88.5）或 DCS 码（如 D023N、D023I）</source>
+        <translation>&apos;%1&apos; is no tone: write off, a CTCSS tone such as 88.5 or a DCS code such as D023N or D023I</translation>
+    </message>
+    <message>
+        <source>“%1”不是以下之一：%2</source>
+        <translation>&apos;%1&apos; is not one of %2</translation>
+    </message>
+    <message>
+        <source>“%1”不是 true 或 false</source>
+        <translation>&apos;%1&apos; is not true or false</translation>
+    </message>
+    <message>
+        <source>“%1”不是 0 到 999 之间的整数 MHz</source>
+        <translation>&apos;%1&apos; is no whole number of MHz from 0 to 999</translation>
+    </message>
+    <message>
+        <source>“%1”不是 65.0 到 108.0 MHz 之间最多 1 位小数的频率</source>
+        <translation>&apos;%1&apos; is no frequency from 65.0 to 108.0 MHz with at most one decimal</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer programs with clang, AddressSanitizer and UndefinedBehaviorSanitizer
 # in build-fuzz/ and runs each for SECONDS (default 60) on its corpus.
-#   tools/fuzz.sh [SECONDS] [TARGET...]     targets: imagefile settings csv engine
+#   tools/fuzz.sh [SECONDS] [TARGET...]     targets: imagefile settings csv yaml engine
 # The kept seeds are tools/fuzz/corpus/<target>/; inputs the fuzzer finds interesting
 # collect in build-fuzz/corpus/<target>/, crashing inputs in build-fuzz/findings/.
 # Exits non-zero when a program found a crash or a broken check.
@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(imagefile settings csv engine)
+[ ${#targets[@]} -gt 0 ] || targets=(imagefile settings csv yaml engine)
 
 tools/install-deps.sh clang libclang-rt-14-dev
 

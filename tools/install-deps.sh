@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the program need, only when one is missing
-# (qt6-translations-l10n: Qt's own dialogs in Chinese). Extra packages, such as the tests'
-# or the packaging's own, are named as arguments.
+# (libyaml-cpp-dev: the YAML form of an image; qt6-translations-l10n: Qt's own dialogs in
+# Chinese). Extra packages, such as the tests' or the packaging's own, are named as arguments.
 # Runs apt-get directly as root, through sudo otherwise.
 set -euo pipefail
 
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
-          qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools fonts-wqy-microhei
-          qt6-translations-l10n "$@")
+          qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libyaml-cpp-dev
+          fonts-wqy-microhei qt6-translations-l10n "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -9,7 +9,7 @@
 #include "editors/modeltab.h"
 #include "editors/settingsregion.h"
 #include "editors/settingstab.h"
-#include "editors/userquestions.h"
+#include "dialogs/userquestions.h"
 #include "image/channelrecord.h"
 #include "image/charactersets.h"
 #include "image/fieldvaluestore.h"

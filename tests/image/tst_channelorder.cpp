@@ -1,6 +1,6 @@
 // Channel moves, sorts and the clipboard format on a store alone: every channel keeps its
 // eleven fields and its name together, pastes validate like a CSV import and stop at 128.
-#include "files/channelclipboard.h"
+#include "formats/channelclipboard.h"
 #include "image/channelorder.h"
 #include "image/channelrecord.h"
 

@@ -1,7 +1,7 @@
 // A channel as a plain record: read from and written to the store as the channel editor does.
 #include "image/channelrecord.h"
 
-#include "files/imagefile.h"
+#include "formats/imagefile.h"
 #include "image/imagecodec.h"
 
 #include <QtTest>

@@ -1,5 +1,5 @@
 // Decoding image lists into the store and rebuilding images from a template.
-#include "files/imagefile.h"
+#include "formats/imagefile.h"
 #include "image/fieldvaluestore.h"
 #include "image/imagecodec.h"
 #include "image/memorymap.h"

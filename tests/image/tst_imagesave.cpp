@@ -2,7 +2,7 @@
 // comparison that verify reports.
 #include "image/imagesave.h"
 
-#include "files/imagefile.h"
+#include "formats/imagefile.h"
 #include "image/channelrecord.h"
 #include "image/englishtexts.h"
 #include "image/imagecodec.h"

@@ -11,6 +11,7 @@
 #include "testbench/simulatedradio.h"
 #include "enginetestsupport.h"
 #include "englishtexts.h"
+#include "patternradio.h"
 #include "steplisttestsupport.h"
 
 #include <QtTest>
@@ -47,14 +48,7 @@ class TestFastWalk : public QObject
 
     SimulatedRadio *plugRadio(int n, const SimRadioOptions &options = SimRadioOptions())
     {
-        auto *radio = new SimulatedRadio(options);
-        ImageList lines;
-        for (const BlockAddress &a : readBlockList())
-            lines.append(patternLine(a.high * 256 + a.low));
-        radio->loadImage(lines);
-        m_radios.append(radio);
-        m_link->addPort(n, radio);
-        return radio;
+        return plugPatternRadio(m_radios, m_link, n, options);
     }
 
     void start(const StepList &list, TransferKind kind, bool fast)

@@ -2,7 +2,7 @@
 // a pseudo-terminal, with the real time-outs and pauses. A full read takes about
 // 18 seconds, so the full transfers are few and each checks several things.
 
-#include "files/imagefile.h"
+#include "formats/imagefile.h"
 #include "image/memorymap.h"
 #include "link/protocolsteps.h"
 #include "link/serialportlink.h"

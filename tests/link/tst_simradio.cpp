@@ -1,7 +1,7 @@
 // The simulated radio used by the link tests and by hand: its answers to the
 // protocol, its memory, and the tool's endings (signal, end of session) with --save.
 
-#include "files/imagefile.h"
+#include "formats/imagefile.h"
 #include "testbench/simulatedradio.h"
 
 #include <QProcess>

@@ -9,6 +9,7 @@
 #include "testbench/simulatedradio.h"
 #include "enginetestsupport.h"
 #include "englishtexts.h"
+#include "patternradio.h"
 #include "steplisttestsupport.h"
 
 #include <QSignalSpy>
@@ -104,18 +105,10 @@ TransferResult TestTransferEngine::waitForEnd(int timeoutMs)
     return ::waitForEnd(m_engine, *m_rec, timeoutMs);
 }
 
-// Builds a radio that owns its memory pattern, plugged into port n.
 static SimulatedRadio *plugRadio(QList<SimulatedRadio *> &radios, SimLink *link, int n,
                                  const SimRadioOptions &options = SimRadioOptions())
 {
-    auto *radio = new SimulatedRadio(options);
-    ImageList lines;
-    for (const BlockAddress &a : readBlockList())
-        lines.append(patternLine(a.high * 256 + a.low));
-    radio->loadImage(lines);
-    radios.append(radio);
-    link->addPort(n, radio);
-    return radio;
+    return plugPatternRadio(radios, link, n, options);
 }
 
 void TestTransferEngine::readDeliversBlocksInOrder()

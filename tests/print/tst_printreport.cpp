@@ -5,7 +5,7 @@
 #include "offscreenleaks.h"
 #include "pdftext.h"
 
-#include "files/imagefile.h"
+#include "formats/imagefile.h"
 #include "image/channelrecord.h"
 #include "image/imagecodec.h"
 #include "print/reportcontent.h"

@@ -3,12 +3,12 @@
 // its channel widgets by name, image blocks edited by address, and the main window's
 // decode and encode hooks.
 
-#include "app/documentediting.h"
-#include "app/mainwindow.h"
+#include "window/documentediting.h"
+#include "window/mainwindow.h"
 #include "editors/editortabs.h"
-#include "editors/userquestions.h"
+#include "dialogs/userquestions.h"
 #include "editors/numberedtable.h"
-#include "files/imagefile.h"
+#include "formats/imagefile.h"
 #include "image/fieldvaluestore.h"
 #include "image/imagecodec.h"
 
@@ -130,7 +130,7 @@ public:
     {
         m_folder.writeSettings(writtenSettings("CHINESE", "480317", 1));
         window = std::make_unique<ChannelWindow>();
-        // The unsaved-changes question (tested in tests/app/tst_undohistory.cpp) is answered Discard.
+        // The unsaved-changes question (tested in tests/window/tst_undohistory.cpp) is answered Discard.
         window->documentEditing()->setQuestionAnswerer([] { return DocumentEditing::Answer::Discard; });
         window->show();
     }

@@ -3,12 +3,12 @@
 // the test, started in a private working folder on the fixture image, shown and active so
 // that its keys work.
 
-#include "app/documentediting.h"
-#include "app/mainwindow.h"
+#include "window/documentediting.h"
+#include "window/mainwindow.h"
 #include "editors/channeltableactions.h"
 #include "editors/documenthistory.h"
 
-#include "editors/userquestions.h"
+#include "dialogs/userquestions.h"
 
 #include "guitestsupport.h"
 

@@ -2,15 +2,15 @@
 // Helpers for the editor tests: a main window whose dialogs are answered by the test,
 // access to the region decoders and encoders, and image file helpers.
 
-#include "app/documentediting.h"
-#include "app/mainwindow.h"
+#include "window/documentediting.h"
+#include "window/mainwindow.h"
 #include "editors/dtmftab.h"
 #include "editors/editortabs.h"
 #include "editors/fmtab.h"
 #include "editors/modeltab.h"
 #include "editors/settingstab.h"
-#include "editors/userquestions.h"
-#include "files/imagefile.h"
+#include "dialogs/userquestions.h"
+#include "formats/imagefile.h"
 #include "image/fieldvaluestore.h"
 
 #include "guitestsupport.h"
@@ -91,7 +91,7 @@ struct EditorFixture
         folder.writeSettings(writtenSettings(language, password, 1));
         window = std::make_unique<ScriptedWindow>();
         // These tests are about the commands themselves: the unsaved-changes question
-        // (tested in tests/app/tst_undohistory.cpp) is answered Discard.
+        // (tested in tests/window/tst_undohistory.cpp) is answered Discard.
         window->documentEditing()->setQuestionAnswerer([] { return DocumentEditing::Answer::Discard; });
     }
     ~EditorFixture() { window.reset(); }

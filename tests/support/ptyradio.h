@@ -2,7 +2,7 @@
 // A simulated radio on a pseudo-terminal that the program's port list points at, holding
 // the fixture image: what the window's transfer tests plug in instead of a real radio.
 
-#include "files/imagefile.h"
+#include "formats/imagefile.h"
 #include "testbench/ptyendpoint.h"
 #include "testbench/simulatedradio.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The layout of the main window as rows of a table: where each named widget stands on the
 // window and its five tabs, whether it shows, and the order in which the Tab key visits the
-// fields of each tab. tests/app/capture_window_layout writes the table that
-// tests/app/tst_windowlayout compares the live window with.
+// fields of each tab. tests/window/capture_window_layout writes the table that
+// tests/window/tst_windowlayout compares the live window with.
 
 #include <QApplication>
 #include <QFontInfo>

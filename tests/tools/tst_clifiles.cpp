@@ -2,9 +2,9 @@
 // with their exit codes and one line each.
 #include "clirunner.h"
 
-#include "files/channelcsv.h"
-#include "files/imagefile.h"
-#include "files/imagejson.h"
+#include "formats/channelcsv.h"
+#include "formats/imagefile.h"
+#include "formats/imagejson.h"
 #include "image/channelrecord.h"
 #include "image/imagecodec.h"
 #include "image/imagesave.h"

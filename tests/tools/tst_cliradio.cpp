@@ -2,7 +2,7 @@
 // finding changed channels, read back, and a radio that does not answer.
 #include "clirunner.h"
 
-#include "files/imagefile.h"
+#include "formats/imagefile.h"
 #include "image/imageline.h"
 #include "image/imagesave.h"
 

@@ -2,7 +2,7 @@
 // seed input (tools/fuzz/corpus/<target>/) runs through its fuzz driver, which aborts when
 // the unit breaks a promise; the faults behind the findings are also tested on their own.
 
-#include "files/imagefile.h"
+#include "formats/imagefile.h"
 #include "image/imagecodec.h"
 #include "image/imagesave.h"
 #include "testbench/fuzzdrivers.h"
@@ -24,6 +24,8 @@ Driver driverOf(const QString &target)
         return fuzzSettingsFile;
     if (target == QLatin1String("csv"))
         return fuzzCsvImport;
+    if (target == QLatin1String("yaml"))
+        return fuzzYamlFile;
     if (target == QLatin1String("engine"))
         return fuzzTransferEngine;
     return nullptr;
@@ -54,7 +56,7 @@ void TestFuzzFindings::replay_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("file");
     const QStringList targets = {QStringLiteral("imagefile"), QStringLiteral("settings"),
-                                 QStringLiteral("csv"), QStringLiteral("engine")};
+                                 QStringLiteral("csv"), QStringLiteral("yaml"), QStringLiteral("engine")};
     const QStringList roots = {QStringLiteral(KQ83_TEST_DATA "/fuzzfindings"),
                                QStringLiteral(KQ83_FUZZ_CORPUS)};
     int rows = 0;

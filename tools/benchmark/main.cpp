@@ -10,8 +10,10 @@
 // Then the fast/paced ratios (goal: a fast read at most 0.42 x the paced read, with the
 // identical image, also under NAKs, corrupt and split replies; with a corrupt reply at block
 // 180 at most 0.6 x) and the time of three radios at once against one (goal: at most 1.15 x).
+//
+// --yaml times the YAML form's decode and encode instead (yamltimes.h).
 
-#include "files/imagefile.h"
+#include "formats/imagefile.h"
 #include "image/memorymap.h"
 #include "link/protocolsteps.h"
 #include "link/transferbuilder.h"
@@ -19,6 +21,7 @@
 #include "link/transfertexts.h"
 #include "testbench/ptyendpoint.h"
 #include "testbench/simulatedradio.h"
+#include "yamltimes.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -191,6 +194,7 @@ int main(int argc, char *argv[])
     QStringList args = app.arguments().mid(1);
     const bool withFaults = args.removeAll(QStringLiteral("--faults")) > 0;
     const bool skipMulti = args.removeAll(QStringLiteral("--no-multi")) > 0;
+    const bool yamlOnly = args.removeAll(QStringLiteral("--yaml")) > 0;
     const QString imageFile = args.isEmpty() ? defaultImageFileName() : args.first();
     ImageList image;
     if (!readImageSection(imageFile, image) || image.isEmpty()) {
@@ -199,6 +203,8 @@ int main(int argc, char *argv[])
                      qPrintable(imageFile));
         return 3;
     }
+    if (yamlOnly)
+        return benchmarkYaml(image);
 
     SimRadioOptions paced;
     paced.wirePacing = true;

@@ -21,6 +21,11 @@ const VerbRule Rules[] = {
     {"export-csv", 1, false, true, false, false, "export-csv FILE [-o CSV]"},
     {"import-csv", 2, false, true, true, false, "import-csv FILE CSV -o OUT"},
     {"print", 1, false, true, true, false, "print FILE -o PDF [--chinese]"},
+    {"decode", 1, false, true, false, false, "decode IMAGE [-o FILE.yaml]"},
+    {"encode", 1, false, true, true, false, "encode FILE.yaml -o IMAGE"},
+    {"apply", 2, false, true, true, false, "apply IMAGE CHANGES.yaml -o OUT"},
+    {"diff", 2, false, false, false, false, "diff A B"},
+    {"schema", 0, false, true, false, false, "schema [-o FILE]"},
 };
 
 const VerbRule *ruleOf(const QString &verb)
@@ -89,6 +94,9 @@ bool parseCliArgs(const QStringList &arguments, CliArgs &args, QString &error)
         } else if (is("--template")) {
             if (!optionValue(arguments, i, arg, QStringLiteral("--template"), args.templateFile, error))
                 return false;
+        } else if (is("--apply")) {
+            if (!optionValue(arguments, i, arg, QStringLiteral("--apply"), args.applyFile, error))
+                return false;
         } else if (arg == QLatin1String("-o") || is("--output")) {
             const QString name = arg == QLatin1String("-o") ? arg : QStringLiteral("--output");
             if (!optionValue(arguments, i, arg, name, args.output, error))
@@ -145,6 +153,10 @@ bool parseCliArgs(const QStringList &arguments, CliArgs &args, QString &error)
         error = QStringLiteral("--json is only for show; %1").arg(usage);
         return false;
     }
+    if (!args.applyFile.isEmpty() && args.verb != QLatin1String("write") && args.verb != QLatin1String("verify")) {
+        error = QStringLiteral("--apply is only for write and verify; %1").arg(usage);
+        return false;
+    }
     if (args.chinese && args.verb != QLatin1String("print")) {
         error = QStringLiteral("--chinese is only for print; %1").arg(usage);
         return false;
@@ -171,6 +183,13 @@ QString cliHelpText()
         "  import-csv FILE CSV -o OUT   put the channels of CSV into FILE and save the result as OUT\n"
         "  print FILE -o PDF            the channels in use, settings, DTMF codes and FM radio of\n"
         "                               FILE as an A4 PDF (English; --chinese for the Chinese texts)\n"
+        "  decode IMAGE [-o FILE.yaml]  the whole configuration of IMAGE as YAML, as Save As keeps it\n"
+        "  encode FILE.yaml -o IMAGE    the image file the YAML describes\n"
+        "  apply IMAGE CHANGES.yaml -o OUT\n"
+        "                               IMAGE with the changes CHANGES.yaml names, saved as OUT\n"
+        "  diff A B                     one line per field in which A and B (images or YAML files)\n"
+        "                               differ (exit 1 when they differ)\n"
+        "  schema [-o FILE]             the JSON Schema of the YAML form\n"
         "\n"
         "Options:\n"
         "  --port PORT       the serial device (/dev/ttyUSB0, COM3) or a number n for COMn of the\n"
@@ -178,6 +197,7 @@ QString cliHelpText()
         "  -o, --output FILE the file to write\n"
         "  --template FILE   the default image to save and write with (else ./RWFdefault.ini, or\n"
         "                    RWFdefault.ini beside kq83-cli, or the installed one)\n"
+        "  --apply FILE      write, verify: the changes of a YAML file put into the image first\n"
         "  --fast            radio commands: take each reply as soon as it is complete (about 2.5\n"
         "                    times faster); the first wrong reply or time-out falls back to the\n"
         "                    normal paced transfer from the start\n"

@@ -1,7 +1,7 @@
 #include "clioutput.h"
 
-#include "app/datafolder.h"
-#include "files/imagefile.h"
+#include "settings/datafolder.h"
+#include "formats/imagefile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "fileverbs.h"
 
 #include "clioutput.h"
-#include "files/channelcsv.h"
-#include "files/imagejson.h"
+#include "formats/channelcsv.h"
+#include "formats/imagejson.h"
 #include "image/channelrecord.h"
 #include "image/imagecodec.h"
 #include "image/imagesave.h"

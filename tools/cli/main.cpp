@@ -7,6 +7,7 @@
 #include "fileverbs.h"
 #include "printverb.h"
 #include "radioverbs.h"
+#include "yamlverbs.h"
 
 #include "image/englishtexts.h"
 
@@ -61,5 +62,15 @@ int main(int argc, char *argv[])
         return runExportCsv(args);
     if (args.verb == QLatin1String("print"))
         return runPrint(args);
+    if (args.verb == QLatin1String("decode"))
+        return runDecode(args);
+    if (args.verb == QLatin1String("encode"))
+        return runEncode(args);
+    if (args.verb == QLatin1String("apply"))
+        return runApply(args);
+    if (args.verb == QLatin1String("diff"))
+        return runDiff(args);
+    if (args.verb == QLatin1String("schema"))
+        return runSchema(args);
     return runImportCsv(args);
 }

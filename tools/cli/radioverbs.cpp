@@ -7,6 +7,7 @@
 #include "multiradio.h"
 #include "portargument.h"
 #include "radiotransfer.h"
+#include "yamlverbs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,7 +48,8 @@ bool linesToWrite(const CliArgs &args, ImageList &lines)
     if (!templateLines(args, templ))
         return false;
     lines = imageForSave(file, templ);
-    return true;
+    // --apply: the changes of a YAML file put into the image first.
+    return args.applyFile.isEmpty() || applyChangesFile(args.applyFile, file, templ, lines);
 }
 } // namespace
 

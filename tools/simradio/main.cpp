@@ -2,7 +2,7 @@
 // to open as the first line on stdout, answers the programming protocol from an
 // image file, and can save its memory when it ends.
 
-#include "files/imagefile.h"
+#include "formats/imagefile.h"
 #include "testbench/ptyendpoint.h"
 #include "testbench/simulatedradio.h"
 

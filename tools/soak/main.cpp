@@ -5,10 +5,10 @@
 //   kq83-soak --one I --seed S --dir DIR [--template FILE] [--trace]   (one transfer, used by the above)
 // Exit code 0 when nothing was lost, nothing crashed and nothing hung; 1 otherwise; 2 on usage.
 
-#include "files/imagefile.h"
-#include "tools/soak/soakplan.h"
-#include "tools/soak/soakreport.h"
-#include "tools/soak/soaktransfer.h"
+#include "formats/imagefile.h"
+#include "soakplan.h"
+#include "soakreport.h"
+#include "soaktransfer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

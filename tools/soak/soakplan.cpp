@@ -1,4 +1,4 @@
-#include "tools/soak/soakplan.h"
+#include "soakplan.h"
 
 #include "image/memorymap.h"
 

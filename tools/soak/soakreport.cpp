@@ -1,4 +1,4 @@
-#include "tools/soak/soakreport.h"
+#include "soakreport.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "tools/soak/soaktransfer.h"
+#include "soaktransfer.h"
 
-#include "files/imagefile.h"
+#include "formats/imagefile.h"
 #include "image/charactersets.h"
 #include "image/imagesave.h"
 #include "image/memorymap.h"

@@ -5,7 +5,7 @@
 
 #include "image/imageline.h"
 #include "link/transferoutcome.h"
-#include "tools/soak/soakplan.h"
+#include "soakplan.h"
 
 #include <QString>
 
