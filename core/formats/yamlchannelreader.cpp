@@ -7,6 +7,7 @@
 #include "image/channelrecord.h"
 #include "image/fieldcodec.h"
 #include "image/fieldlabels.h"
+#include "image/memorymap.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -15,9 +16,6 @@ using namespace YamlValues;
 using YamlKeys::ChannelKey;
 
 namespace {
-constexpr int ChannelRegion = 0;
-constexpr int NameRegion = 4;
-
 // What one entry of the section gives, read and checked.
 struct ChannelChanges
 {

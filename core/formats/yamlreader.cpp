@@ -3,6 +3,7 @@
 #include "formats/yamlkeys.h"
 #include "formats/yamlreading.h"
 #include "image/channelrecord.h"
+#include "image/memorymap.h"
 #include "image/settingstable.h"
 
 #include <QMap>
@@ -11,11 +12,6 @@
 using namespace YamlValues;
 
 namespace {
-constexpr int BootBandRegion = 2;
-constexpr int FmRegion = 3;
-constexpr int PassThroughRegion = 5;
-constexpr int DtmfRegion = 6;
-
 QString expectedWord(const QStringList &words)
 {
     return YamlProblem::tr("应为以下之一：%1").arg(YamlWords::listed(words));

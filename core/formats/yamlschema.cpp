@@ -4,6 +4,7 @@
 #include "formats/yamlvalues.h"
 #include "image/charactersets.h"
 #include "image/englishtexts.h"
+#include "image/memorymap.h"
 #include "image/regionvalues.h"
 #include "image/settingstable.h"
 #include "image/tonelists.h"
@@ -15,13 +16,6 @@
 using namespace YamlValues;
 
 namespace {
-constexpr int ChannelRegion = 0;
-constexpr int BootBandRegion = 2;
-constexpr int FmRegion = 3;
-constexpr int NameRegion = 4;
-constexpr int PassThroughRegion = 5;
-constexpr int DtmfRegion = 6;
-
 QJsonObject object(const QJsonObject &properties, const QString &description = QString())
 {
     QJsonObject o{{"type", "object"}, {"properties", properties}, {"additionalProperties", false}};

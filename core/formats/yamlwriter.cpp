@@ -4,19 +4,13 @@
 #include "formats/yamltext.h"
 #include "formats/yamlvalues.h"
 #include "image/channelrecord.h"
+#include "image/memorymap.h"
 #include "image/settingstable.h"
 
 using namespace YamlValues;
 using YamlKeys::ChannelKey;
 
 namespace {
-constexpr int ChannelRegion = 0;
-constexpr int BootBandRegion = 2;
-constexpr int FmRegion = 3;
-constexpr int NameRegion = 4;
-constexpr int PassThroughRegion = 5;
-constexpr int DtmfRegion = 6;
-
 // The normal form `written` when reading `text` back gives the value, else the raw form.
 QString form(const QString &value, const QString &written, const Read &back, const RawShape &shape)
 {

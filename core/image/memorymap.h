@@ -50,6 +50,15 @@ struct MemRegion
 const MemRegion *memoryRegions();
 constexpr int MemRegionCount = 7;
 
+// Each region's index in memoryRegions().
+constexpr int ChannelRegion = 0;          // frequencies, tones and flags of the 128 channels
+constexpr int FunctionSettingsRegion = 1; // the function settings
+constexpr int BootBandRegion = 2;         // boot message and band limits
+constexpr int FmRegion = 3;               // FM channels and FM settings
+constexpr int NameRegion = 4;             // channel names
+constexpr int PassThroughRegion = 5;      // the block kept as read
+constexpr int DtmfRegion = 6;             // DTMF codes and auto-dial memories
+
 // Index 0..6 of the first region holding the block address, or -1.
 int findRegion(int high, int low);
 

@@ -2,6 +2,7 @@
 // Runs kq83-cli as a process for the command-line tests.
 
 #include <QByteArray>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -47,4 +48,13 @@ inline CliRun runCli(const QStringList &args, const QString &folder, const QStri
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
     return run;
+}
+
+// Writes the bytes to the file: its name, or empty when it cannot be written.
+inline QString writeTestFile(const QString &fileName, const QByteArray &bytes)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        return QString();
+    return fileName;
 }

@@ -27,14 +27,7 @@ class TestCliFiles : public QObject
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
-    QString writeFile(const QString &name, const QByteArray &bytes)
-    {
-        QFile f(path(name));
-        if (!f.open(QIODevice::WriteOnly))
-            return QString();
-        f.write(bytes);
-        return path(name);
-    }
+    QString writeFile(const QString &name, const QByteArray &bytes) { return writeTestFile(path(name), bytes); }
 
     static ImageList lines(const QString &fileName)
     {

@@ -22,14 +22,7 @@ class TestCliYaml : public QObject
     CliRun cli(const QStringList &args) { return runCli(args, m_dir.path()); }
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
-    QString writeFile(const QString &name, const QByteArray &bytes)
-    {
-        QFile f(path(name));
-        if (!f.open(QIODevice::WriteOnly))
-            return QString();
-        f.write(bytes);
-        return path(name);
-    }
+    QString writeFile(const QString &name, const QByteArray &bytes) { return writeTestFile(path(name), bytes); }
 
     static QByteArray bytesOf(const QString &fileName)
     {
