@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -65,6 +66,12 @@ void PtyEndpoint::readMaster()
     }
     if (!bytes.isEmpty())
         emit received(bytes);
+}
+
+bool PtyEndpoint::allTaken() const
+{
+    int unread = 0;
+    return m_outgoing.isEmpty() && m_slave >= 0 && ::ioctl(m_slave, FIONREAD, &unread) == 0 && unread == 0;
 }
 
 void PtyEndpoint::write(const QByteArray &bytes)

@@ -25,6 +25,10 @@ public:
     // The slave device path that programs open ("/dev/pts/N").
     QString slavePath() const { return m_slavePath; }
 
+    // True when everything written so far has left this end and the program on the slave side
+    // has read it (bytes the terminal is still moving into the program's queue count as read).
+    bool allTaken() const;
+
 public slots:
     // Writes bytes towards the program on the slave side.
     void write(const QByteArray &bytes);

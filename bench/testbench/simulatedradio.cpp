@@ -154,7 +154,7 @@ void SimulatedRadio::handleFrame(Frame frame, const QByteArray &bytes)
         qint64 due = m_clock.nsecsElapsed() / 1000;
         for (int i = 0; i < m_options.zeroRun; ++i) {
             due += qint64(m_options.zeroGapMs) * 1000;
-            enqueue({due, QByteArray(1, '\0'), false});
+            enqueue({due, QByteArray(1, '\0'), false, true});
         }
         rearm();
         return;
@@ -263,10 +263,22 @@ void SimulatedRadio::flushDue()
     const qint64 now = m_clock.nsecsElapsed() / 1000;
     QByteArray out;
     bool ended = false;
+    m_waitingForTaken = false;
     while (!m_pending.isEmpty() && m_pending.first().dueUs <= now) {
-        out.append(m_pending.first().bytes);
-        ended = ended || m_pending.first().endsSession;
+        const Pending piece = m_pending.first();
+        if (piece.alone && (!out.isEmpty() || !lastAloneTaken(now))) {
+            m_waitingForTaken = true;
+            break;
+        }
+        out.append(piece.bytes);
+        ended = ended || piece.endsSession;
         m_pending.removeFirst();
+        if (piece.alone) {
+            m_aloneSentUs = now;
+            m_aloneSeenUnread = false;
+            m_waitingForTaken = !m_pending.isEmpty() && m_pending.first().dueUs <= now;
+            break;
+        }
     }
     if (!out.isEmpty())
         emit output(out);
@@ -277,10 +289,27 @@ void SimulatedRadio::flushDue()
     rearm();
 }
 
+bool SimulatedRadio::lastAloneTaken(qint64 nowUs)
+{
+    if (!m_outputTaken || m_aloneSentUs < 0)
+        return true;
+    if (!m_outputTaken()) {
+        m_aloneSeenUnread = true;
+        return false;
+    }
+    // Read, once it was seen waiting; a byte read before the first look counts as read after
+    // a while, since the terminal takes a moment to put it in the program's queue.
+    return m_aloneSeenUnread || nowUs - m_aloneSentUs >= 200000;
+}
+
 void SimulatedRadio::rearm()
 {
     if (m_pending.isEmpty()) {
         m_timer->stop();
+        return;
+    }
+    if (m_waitingForTaken) {
+        m_timer->start(2); // look again soon whether the program has read it
         return;
     }
     const qint64 now = m_clock.nsecsElapsed() / 1000;

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <functional>
 
 class QTimer;
 
@@ -80,6 +81,12 @@ public:
     // True while a reply waits for its time on the wire.
     bool hasPendingOutput() const { return !m_pending.isEmpty(); }
 
+    // Tells the radio whether the program has read its output so far. With it, each byte of
+    // the zero run goes out only once the one before has been read, so each reaches the
+    // program as a notification of its own, as the slow zero bytes of an unplugged radio do,
+    // however busy the computer is. Without it the bytes keep only their gaps.
+    void setOutputTaken(std::function<bool()> taken) { m_outputTaken = std::move(taken); }
+
 signals:
     // Bytes the radio puts on the wire now.
     void output(const QByteArray &bytes);
@@ -99,6 +106,7 @@ private:
         qint64 dueUs;
         QByteArray bytes;
         bool endsSession;
+        bool alone = false; // goes out by itself once the program has read the last alone piece
     };
 
     // Takes complete frames off the input.
@@ -116,6 +124,8 @@ private:
     // Sends what is due and rearms the timer for the rest.
     void flushDue();
     void rearm();
+    // Whether the last piece sent alone has been read, so the next one may go.
+    bool lastAloneTaken(qint64 nowUs);
 
     SimRadioOptions m_options;
     QByteArray m_memory;      // 64 KiB, 0xFF where nothing was loaded or written
@@ -126,6 +136,10 @@ private:
     QList<Pending> m_pending; // ordered by due time
     qint64 m_wireFreeUs = 0;  // when the radio's transmitter is free again
     QTimer *m_timer;
+    std::function<bool()> m_outputTaken;
+    qint64 m_aloneSentUs = -1;   // when the last alone piece went out (-1: none yet)
+    bool m_aloneSeenUnread = false; // the program was seen not to have read it yet
+    bool m_waitingForTaken = false; // an alone piece is due but waits for the one before
     State m_state = State::Idle;
     bool m_dead = false;      // fell silent for good (unplugged)
     int m_frames = 0;

@@ -4,6 +4,7 @@
 
 #include "formats/imagefile.h"
 #include "testbench/ptyendpoint.h"
+#include "testbench/radiocable.h"
 #include "testbench/simulatedradio.h"
 
 #include <QtGlobal>
@@ -26,8 +27,7 @@ struct PtyRadio
         QString error;
         if (!pty.open(&error))
             qFatal("no pseudo-terminal: %s", qPrintable(error));
-        QObject::connect(&pty, &PtyEndpoint::received, &radio, &SimulatedRadio::feed);
-        QObject::connect(&radio, &SimulatedRadio::output, &pty, &PtyEndpoint::write);
+        plugRadioIntoCable(radio, pty);
         radio.loadImage(fixtureImage());
         qputenv("KQ83_PORTS", pty.slavePath().toLocal8Bit());
     }

@@ -4,6 +4,7 @@
 
 #include "formats/imagefile.h"
 #include "testbench/ptyendpoint.h"
+#include "testbench/radiocable.h"
 #include "testbench/simulatedradio.h"
 
 #include <QCommandLineParser>
@@ -134,8 +135,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "kq83-simradio: %s\n", qPrintable(error));
         return 1;
     }
-    QObject::connect(&pty, &PtyEndpoint::received, &radio, &SimulatedRadio::feed);
-    QObject::connect(&radio, &SimulatedRadio::output, &pty, &PtyEndpoint::write);
+    plugRadioIntoCable(radio, pty);
     if (parser.isSet(QStringLiteral("log"))) {
         QObject::connect(&radio, &SimulatedRadio::frameReceived, [](SimulatedRadio::Frame frame, int number) {
             std::fprintf(stderr, "frame %d: %d\n", number, int(frame));

@@ -9,6 +9,7 @@
 #include "link/transferengine.h"
 #include "link/transfertexts.h"
 #include "testbench/ptyendpoint.h"
+#include "testbench/radiocable.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -113,8 +114,7 @@ SoakOutcome runSoakTransfer(const SoakPlan &plan, const ImageList &templ, const 
         result.detail = QStringLiteral("no pseudo-terminal: ") + error;
         return result;
     }
-    QObject::connect(cable, &PtyEndpoint::received, &radio, &SimulatedRadio::feed);
-    QObject::connect(&radio, &SimulatedRadio::output, cable, &PtyEndpoint::write);
+    plugRadioIntoCable(radio, *cable);
     qputenv("KQ83_PORTS", QFile::encodeName(cable->slavePath()));
     if (plan.unplugAtFrame > 0) {
         // Pulling the cable: the radio's end of the pseudo-terminal goes away for good.
