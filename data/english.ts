@@ -593,6 +593,21 @@
     </message>
 </context>
 <context>
+    <name>CrashRecovery</name>
+    <message>
+        <source>恢复文件“%1”已损坏，无法恢复，也无法改名。</source>
+        <translation>The recovery file “%1” is damaged and cannot be restored; it could not be renamed either.</translation>
+    </message>
+    <message>
+        <source>恢复文件“%1”已损坏，无法恢复。已将其改名为“%2”。</source>
+        <translation>The recovery file “%1” is damaged and cannot be restored. It was renamed to “%2”.</translation>
+    </message>
+    <message>
+        <source>恢复未保存的修改</source>
+        <translation>Restore Unsaved Changes</translation>
+    </message>
+</context>
+<context>
     <name>CsvCommands</name>
     <message>
         <source>导出信道</source>
@@ -1915,6 +1930,22 @@ The language, password and serial port chosen are not kept for the next start.</
     <message>
         <source>导入信道</source>
         <translation>Import channels</translation>
+    </message>
+    <message>
+        <source>恢复上次未保存的修改吗？</source>
+        <translation>Restore the unsaved changes of the last session?</translation>
+    </message>
+    <message>
+        <source>程序上次没有正常结束，未保存的修改保留在恢复文件中。</source>
+        <translation>The program did not end normally last time; its unsaved changes were kept in a recovery file.</translation>
+    </message>
+    <message>
+        <source>恢复(&amp;R)</source>
+        <translation>&amp;Restore</translation>
+    </message>
+    <message>
+        <source>放弃(&amp;D)</source>
+        <translation>&amp;Discard</translation>
     </message>
 </context>
 <context>

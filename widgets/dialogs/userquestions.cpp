@@ -5,10 +5,17 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 const QString kCsvFilter = QStringLiteral("CSV (*.csv);;* (*)");
+
+// The window's title as a message box's title, without the unsaved mark.
+QString boxTitle(const QWidget *parent)
+{
+    return parent ? parent->window()->windowTitle().remove(QStringLiteral("[*]")) : QString();
 }
+} // namespace
 
 QString UserQuestions::askOpenFileName(QWidget *parent)
 {
@@ -47,4 +54,23 @@ void UserQuestions::showImportReport(QWidget *parent, const QString &title, cons
     if (lines.size() > 1)
         box.setDetailedText(lines.join(QLatin1Char('\n')));
     box.exec();
+}
+
+bool UserQuestions::askRestoreChanges(QWidget *parent)
+{
+    QMessageBox box(QMessageBox::Question, boxTitle(parent), tr("恢复上次未保存的修改吗？"), QMessageBox::NoButton,
+                    parent);
+    box.setObjectName(QStringLiteral("restoreChangesBox"));
+    box.setInformativeText(tr("程序上次没有正常结束，未保存的修改保留在恢复文件中。"));
+    QPushButton *restore = box.addButton(tr("恢复(&R)"), QMessageBox::AcceptRole);
+    box.addButton(tr("放弃(&D)"), QMessageBox::DestructiveRole);
+    // Neither Escape nor closing the box chooses: only a button does.
+    box.setDefaultButton(restore);
+    box.exec();
+    return box.clickedButton() == restore;
+}
+
+void UserQuestions::showRecoveryProblem(QWidget *parent, const QString &text)
+{
+    QMessageBox::warning(parent, boxTitle(parent), text);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The questions the editors and commands put to the user in dialogs: file names, the
-// frequency change password, and the import report. Tests answer them with a subclass.
+// frequency change password, the import report, and the offer of a recovery file. Tests answer them with a subclass.
 
 #include <QCoreApplication>
 #include <QString>
@@ -23,6 +23,12 @@ public:
     virtual QString askPassword(QWidget *parent, const QString &title, const QString &label);
     // A CSV file to read (save false) or write (save true); empty when cancelled.
     virtual QString askCsvFileName(QWidget *parent, bool save);
+    // At start: restore (true) or discard (false) the unsaved changes a program that ended
+    // without saving left in a recovery file. Asked in a message box whose only answers are
+    // its two buttons.
+    virtual bool askRestoreChanges(QWidget *parent);
+    // Says that a recovery file was damaged and set aside.
+    virtual void showRecoveryProblem(QWidget *parent, const QString &text);
     // Shows the report of a CSV import.
     virtual void showImportReport(QWidget *parent, const QString &title, const QString &summary,
                                   const QStringList &lines);

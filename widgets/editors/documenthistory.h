@@ -43,6 +43,8 @@ public:
     void markSaved();
     // True when the document differs from what was last loaded or saved.
     bool isModified() const;
+    // The document after the last recorded step, as a save would rebuild the image from it.
+    const FieldValueStore &current() const { return m_current; }
 
     // Something may have changed at `place` (which names the change): checked once the
     // event loop is idle again, so that a change made of several steps (a fill, a message

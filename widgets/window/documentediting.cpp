@@ -12,6 +12,7 @@
 #include "image/changenames.h"
 #include "image/frequencyrules.h"
 #include "image/fieldvaluestore.h"
+#include "image/imagecodec.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -214,6 +215,7 @@ bool DocumentEditing::mayDiscardChanges()
         return true;
     switch (m_answerer ? m_answerer() : askSaveChanges()) {
     case Answer::Discard:
+        emit changesDiscarded();
         return true;
     case Answer::Cancel:
         return false;
@@ -269,6 +271,17 @@ void DocumentEditing::imageFileSaved(const QString &fileName)
     m_history->markSaved();
     updateTitle();
     m_recent->add(fileName);
+}
+
+void DocumentEditing::loadAsChange(const ImageList &lines, std::function<QString()> name)
+{
+    m_history->settle();
+    // As Open loads a file, but the history goes on: the change can be undone and saved.
+    decodeImage(lines, m_store);
+    m_hooks.fillEditors();
+    EditPlace place = placeOf(nullptr);
+    place.name = std::move(name);
+    m_history->recordCommand(place);
 }
 
 void DocumentEditing::openRecent(const QString &fileName)

@@ -7,6 +7,7 @@
 // calls the few functions below at its commands.
 
 #include "editors/editplace.h"
+#include "image/imageline.h"
 
 #include <QObject>
 #include <functional>
@@ -60,6 +61,9 @@ public:
     void imageFileSaved(const QString &fileName);
     // Re-texts the menus and keeps the title's mark after a language switch.
     void retranslate();
+    // Loads image lines into the editors as one undoable change named `name`: the document
+    // is then modified, as after an edit (restoring the changes of a recovery file).
+    void loadAsChange(const ImageList &lines, std::function<QString()> name);
 
     DocumentHistory *history() const { return m_history; }
     ChannelTableActions *channelActions() const { return m_channelActions; }
@@ -73,6 +77,10 @@ public:
 
     // Replaces the question box (tests answer it themselves).
     void setQuestionAnswerer(std::function<Answer()> answerer) { m_answerer = std::move(answerer); }
+
+signals:
+    // The unsaved changes were answered Discard.
+    void changesDiscarded();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

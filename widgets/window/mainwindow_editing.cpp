@@ -1,9 +1,10 @@
 // The main window's part in editing the image as a document: what the undo history, the
-// channel clipboard, the unsaved-changes question, Recent Files and file drops need of the
-// tabs and the commands.
+// channel clipboard, the unsaved-changes question, Recent Files, file drops and crash
+// recovery need of the tabs and the commands.
 
 #include "window/mainwindow.h"
 
+#include "window/crashrecovery.h"
 #include "window/documentediting.h"
 #include "editors/channeltab.h"
 #include "editors/editortabs.h"
@@ -60,4 +61,8 @@ void MainWindow::setUpEditing()
         if (result.ok() && result.kind == TransferKind::Write)
             editing->documentWritten();
     });
+
+    // Unsaved changes kept in a recovery file; the files of programs that ended without
+    // cleaning up are offered once the window shows.
+    new CrashRecovery(this, editing, *m_questions);
 }
