@@ -3,11 +3,10 @@
 #include "formats/fileproblem.h"
 #include "formats/imagefile.h"
 #include "formats/radiobackuplist.h"
-#include "image/channelrecord.h"
 #include "image/fieldvaluestore.h"
 #include "image/imagecodec.h"
-#include "link/protocolsteps.h"
 #include "permissionbits.h"
+#include "radiobackupfixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,30 +14,6 @@
 
 namespace {
 const QDateTime kTime(QDate(2026, 12, 13), QTime(9, 15, 2, 345));
-
-// The default image with channels 2, 5, 9, 10 and 11 in use (5 without a name), each line
-// with its checksum appended as a radio's reply carries it.
-QList<QString> namedChannelBlocks()
-{
-    ImageList templateLines;
-    readImageSection(QStringLiteral(KQ83_DEFAULT_IMAGE), templateLines);
-    FieldValueStore store;
-    decodeImage(templateLines, store);
-    const BandLimits bands = BandLimits::fromTexts(QStringLiteral("136"), QStringLiteral("174"),
-                                                   QStringLiteral("400"), QStringLiteral("480"));
-    const QList<QPair<int, QString>> channels{
-        {2, QStringLiteral("ALPHA")}, {5, QString()}, {9, QStringLiteral("BRAVO")},
-        {10, QStringLiteral("CHARLIE")}, {11, QStringLiteral("DELTA")}};
-    for (const auto &[number, name] : channels) {
-        ChannelRecord channel = ChannelRecord::newChannel(number, bands);
-        channel.name = name;
-        channel.toStore(store, bands);
-    }
-    QList<QString> blocks;
-    for (const QString &line : rebuildImage(templateLines, store))
-        blocks << appendChecksum(line).toUpper();
-    return blocks;
-}
 
 RadioBackupRecord record(RadioBackupKind kind, const QDateTime &time = kTime,
                          const QString &port = QStringLiteral("COM1 (/dev/ttyUSB0)"))
