@@ -8,9 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-// How many channel names a summary carries.
-constexpr int RadioBackupSummaryNames = 3;
-
 // One backup with what the list says of it.
 struct RadioBackupSummary
 {
@@ -22,7 +19,7 @@ struct RadioBackupSummary
     QStringList channelNames; // the names of the first channels in use that have one
 };
 
-// The summary of one backup file.
+// The summary of one backup file: from its record, or (a file without one) its image decoded.
 RadioBackupSummary summarizeRadioBackup(const RadioBackupFile &file);
 
 // Every backup of the folder, newest first.

@@ -146,8 +146,11 @@ private slots:
             QCOMPARE(rejected.count(), 1);
         }
         Shown s(m_dir.path());
+        QVERIFY(QTest::qWaitForWindowExposed(&s.dialog));
         QSignalSpy accepted(&s.dialog, &QDialog::accepted);
         const QRect last = s.table->visualRect(s.table->model()->index(2, 1));
+        // A double click is a click and then the second press, on the same row.
+        QTest::mouseClick(s.table->viewport(), Qt::LeftButton, Qt::NoModifier, last.center());
         QTest::mouseDClick(s.table->viewport(), Qt::LeftButton, Qt::NoModifier, last.center());
         QCOMPARE(accepted.count(), 1);
         QCOMPARE(s.dialog.chosenFile(), m_paths.at(2));

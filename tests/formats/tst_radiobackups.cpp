@@ -180,7 +180,8 @@ private slots:
             QCOMPARE(fileNames(folder), QStringList());
     }
 
-    // The list shows what it can of a damaged or foreign backup and goes on.
+    // The list shows what it can of a damaged or foreign backup and goes on; a file without
+    // the record (an image saved under a backup's name) is summed up from its image.
     void listToleratesDamagedFiles()
     {
         QTemporaryDir dir;
@@ -191,15 +192,20 @@ private slots:
             file.write(bytes);
         };
         writeRaw(QStringLiteral("2026-12-14 080000 read.ini"), QByteArray());
-        writeRaw(QStringLiteral("2026-12-14 070000 write.ini"), "[default start]\r\n[default end]\r\n[radio backup]\r\n");
+        QVERIFY(writeImageFile(dir.filePath(QStringLiteral("2026-12-14 070000 write.ini")), namedChannelBlocks()).ok);
+        writeRaw(QStringLiteral("2026-12-14 060000 write.ini"),
+                 "[default start]\r\n[default end]\r\n[radio backup]\r\nkind=write\r\nchannels=3\r\n");
         const QList<RadioBackupSummary> list = listRadioBackups(dir.path());
-        QCOMPARE(list.size(), 3);
+        QCOMPARE(list.size(), 4);
         QCOMPARE(list[0].name.time, QDateTime(QDate(2026, 12, 14), QTime(8, 0)));
         QVERIFY(!list[0].readable);
-        QVERIFY(!list[1].readable);
+        QVERIFY(list[1].readable);
         QCOMPARE(list[1].port, QString());
-        QVERIFY(list[2].readable);
-        QCOMPARE(list[2].channelsInUse, 5);
+        QCOMPARE(list[1].channelsInUse, 5);
+        QCOMPARE(list[1].channelNames, (QStringList{"ALPHA", "BRAVO", "CHARLIE"}));
+        QVERIFY(!list[2].readable);
+        QVERIFY(list[3].readable);
+        QCOMPARE(list[3].channelsInUse, 5);
     }
 };
 
