@@ -895,6 +895,10 @@
         <source>这是一个文件夹，不是文件</source>
         <translation>Is a directory</translation>
     </message>
+    <message>
+        <source>这是一个文件，不是文件夹</source>
+        <translation>Not a directory</translation>
+    </message>
 </context>
 <context>
     <name>FillDialog</name>
@@ -1510,6 +1514,10 @@
         <translation>Cannot save the settings file &quot;%1&quot;: %2.
 The language, password and serial port chosen are not kept for the next start.</translation>
     </message>
+    <message>
+        <source>电台备份(&amp;B)…</source>
+        <translation>Radio &amp;Backups…</translation>
+    </message>
 </context>
 <context>
     <name>ModelTab</name>
@@ -1744,6 +1752,72 @@ The language, password and serial port chosen are not kept for the next start.</
     <message>
         <source>Open the combo box selection popup</source>
         <translation>Open the combo box selection popup</translation>
+    </message>
+</context>
+<context>
+    <name>RadioBackupsDialog</name>
+    <message>
+        <source>电台备份</source>
+        <translation>Radio Backups</translation>
+    </message>
+    <message>
+        <source>备份列表:</source>
+        <translation>Backup list:</translation>
+    </message>
+    <message>
+        <source>日期和时间</source>
+        <translation>Date and Time</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>串口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>已用信道</source>
+        <translation>Channels in Use</translation>
+    </message>
+    <message>
+        <source>信道名称</source>
+        <translation>Channel Names</translation>
+    </message>
+    <message>
+        <source>打开(&amp;O)</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>“%1”中还没有电台备份。每次读取或写入电台后都会自动保存一份备份。</source>
+        <translation>There are no radio backups in &quot;%1&quot; yet. A backup is kept after every read from and write to the radio.</translation>
+    </message>
+    <message>
+        <source>每次读取或写入电台后自动保存在“%1”中，最新的在前。</source>
+        <translation>Kept in &quot;%1&quot; after every read from and write to the radio, newest first.</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>无法读取</source>
+        <translation>unreadable</translation>
+    </message>
+</context>
+<context>
+    <name>RadioCommands</name>
+    <message>
+        <source>电台备份未能保存到“%1”：%2</source>
+        <translation>The radio backup could not be saved to &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,7 @@ struct KnownText
 };
 
 // The texts Qt and the C library give for the common causes (errno EACCES, EPERM, EROFS,
-// ENOSPC, EDQUOT, ENOENT, EISDIR), matched without regard to case. Qt words some of them
+// ENOSPC, EDQUOT, ENOENT, EISDIR, ENOTDIR), matched without regard to case. Qt words some of them
 // (EACCES, ENOENT, ENOSPC) in the language of its own installed catalogue, in the context
 // "QIODevice": with the Chinese interface they come in Qt's Chinese.
 const KnownText kKnownTexts[] = {
@@ -24,6 +24,7 @@ const KnownText kKnownTexts[] = {
     {"Is a directory", FileProblem::IsFolder},
     {"refers to a directory", FileProblem::IsFolder},
     {"is a directory", FileProblem::IsFolder},
+    {"Not a directory", FileProblem::NotAFolder},
 };
 } // namespace
 
@@ -52,6 +53,7 @@ QString fileProblemReason(const QString &fileName, const QString &systemText, La
     case FileProblem::DiskFull: return said(QT_TRANSLATE_NOOP("FileProblem", "磁盘空间已满"));
     case FileProblem::NotFound: return said(QT_TRANSLATE_NOOP("FileProblem", "找不到该文件或文件夹"));
     case FileProblem::IsFolder: return said(QT_TRANSLATE_NOOP("FileProblem", "这是一个文件夹，不是文件"));
+    case FileProblem::NotAFolder: return said(QT_TRANSLATE_NOOP("FileProblem", "这是一个文件，不是文件夹"));
     case FileProblem::Other: break;
     }
     return systemText;

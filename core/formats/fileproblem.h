@@ -13,6 +13,7 @@ enum class FileProblem {
     DiskFull,
     NotFound,
     IsFolder,
+    NotAFolder, // a file stands where a folder was meant
 };
 
 // The cause behind a system error text (as Qt and the C library word it) for the file.

@@ -7,6 +7,7 @@
 #include "window/documentediting.h"
 #include "window/mainwindow.h"
 #include "formats/imagefile.h"
+#include "formats/radiobackupfolder.h"
 #include "image/fieldvaluestore.h"
 #include "dialogs/comparedialog.h"
 #include "dialogs/transferdisplay.h"
@@ -77,6 +78,7 @@ private slots:
         CompareDialog *dialog = w.extras()->compareDialog();
         QVERIFY(dialog->isVisible());
         QVERIFY(w.messages.isEmpty()); // the dialog is the answer: no completion box
+        QVERIFY(radioBackupFiles(radioBackupFolder()).isEmpty()); // a comparison keeps no backup
 
         // The editors, the store and the boot message entry are as they were.
         QVERIFY(fieldStore() == before);
@@ -102,6 +104,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w.idle(), kTransferTimeoutMs);
         QTRY_VERIFY(w.extras()->compareDialog());
         QCOMPARE(w.extras()->compareDialog()->text(), QStringLiteral("The radio holds exactly what the editors show.\n"));
+        QCOMPARE(radioBackupFiles(radioBackupFolder()).size(), 1); // the read's, none of the comparisons
     }
 
     void fastTransferIsAPerUserSetting()

@@ -318,9 +318,9 @@ private slots:
         // The Edit menu (undo, redo, channel clipboard) stands right after File.
         QCOMPARE(menus, (QStringList{"menu_F", "menu_Edit", "menu_S", "menu_P", "menu_M"}));
         QCOMPARE(names(find<QMenu>(window, "menu_F")->actions()),
-                 (QStringList{"action_N", "action_O", "actionRecentFiles", "-", "action_A", "-", "actionImportChannels",
-                              "actionExportChannels", "-", "actionPrint", "actionPrintPreview", "actionExportPdf",
-                              "-", "action_Q"}));
+                 (QStringList{"action_N", "action_O", "actionRecentFiles", "action_RadioBackups", "-", "action_A", "-",
+                              "actionImportChannels", "actionExportChannels", "-", "actionPrint", "actionPrintPreview",
+                              "actionExportPdf", "-", "action_Q"}));
         QCOMPARE(names(find<QMenu>(window, "menu_S")->actions()), (QStringList{"-", "action_C", "action_E"}));
         QCOMPARE(names(find<QMenu>(window, "menu_P")->actions()),
                  (QStringList{"action_R", "action_W", "actionCompareRadio", "-", "actionFastTransfer", "action_P"}));

@@ -1,11 +1,13 @@
 #pragma once
 // The main window's radio commands: Read and Write compose the step list, hand it to the
 // engine and return at once; the transfer runs on its own and reports its ending, and a
-// finished read is decoded into the editors. The port chooser sets the preferred port.
+// finished read is decoded into the editors. The port chooser sets the preferred port. Every
+// successful read and write is kept as a radio backup (formats/radiobackupfolder.h).
 
 #include "image/imageline.h"
 #include "link/transferrequest.h"
 
+struct TransferResult;
 #include <QObject>
 
 class EditorTabs;
@@ -41,7 +43,14 @@ public slots:
     void loadBlocks(TransferKind kind, const QList<QString> &blocks);
 
 private:
+    // After a successful read or write: keeps the lines the radio sent, or those sent to it,
+    // as a backup. A backup that cannot be written adds a line to the end message; the
+    // transfer has succeeded all the same.
+    void keepBackup(const TransferResult &result);
+
     TransferEngine &m_engine;
     EditorTabs &m_editors;
     TransferDisplay *m_display;
+    QList<QString> m_sentFrames;     // the frames of the running write, as sent
+    QList<QString> m_receivedBlocks; // the blocks of the finished read, as received
 };

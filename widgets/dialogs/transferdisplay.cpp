@@ -8,6 +8,8 @@
 #include <QIcon>
 #include <QMessageBox>
 
+#include <utility>
+
 TransferDisplay::TransferDisplay(TransferEngine *engine, QWidget *window)
     : QObject(window)
     , m_window(window)
@@ -54,10 +56,14 @@ void TransferDisplay::choosePort()
 void TransferDisplay::transferFinished(const TransferResult &result)
 {
     m_dialog->closeAtEnd();
+    const QStringList endLines = std::exchange(m_endLines, {});
     // A comparison that read the radio tells its result in its own dialog.
     if (result.ok() && result.kind == TransferKind::Compare)
         return;
-    m_sink(m_window, TransferTexts::endMessage(result, m_language));
+    TransferMessage message = TransferTexts::endMessage(result, m_language);
+    for (const QString &line : endLines)
+        message.text += QLatin1Char('\n') + line;
+    m_sink(m_window, message);
     const TransferMessage second = TransferTexts::secondMessage(result, m_language);
     if (second.kind != MessageKind::None)
         m_sink(m_window, second);

@@ -6,6 +6,7 @@
 #include "link/transfertexts.h"
 
 #include <QObject>
+#include <QStringList>
 #include <functional>
 
 class PortChooserDialog;
@@ -29,6 +30,8 @@ public:
     void setLanguage(TextLanguage language);
     // Runs the port chooser modally.
     void choosePort();
+    // Adds a line to the end message of the running transfer (said once, then dropped).
+    void addEndLine(const QString &line) { m_endLines << line; }
     // Replaces how messages are shown (default: QMessageBox).
     void setMessageSink(MessageSink sink) { m_sink = std::move(sink); }
 
@@ -47,4 +50,5 @@ private:
     PortChooserDialog *m_chooser;
     MessageSink m_sink;
     TextLanguage m_language = TextLanguage::Chinese;
+    QStringList m_endLines; // lines the window adds to the next end message
 };

@@ -22,6 +22,7 @@
 #include "commands/radiocommands.h"
 #include "commands/transferextras.h"
 #include "commands/printcommands.h"
+#include "commands/radiobackupcommands.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -60,6 +61,12 @@ MainWindow::MainWindow(QWidget *parent, UserQuestions *questions)
     connect(tabs.model, &ModelTab::bandLimitsChanged, tabs.channels, &ChannelTab::showBandLimits);
     m_fileCommands = new FileCommands(*m_editors, *m_questions, this);
     m_csvCommands = new CsvCommands(*m_editors, *m_questions, this);
+    // File menu Radio Backups…: the chosen backup opens after the unsaved-changes question.
+    m_backupCommands = new RadioBackupCommands(this);
+    connect(m_backupCommands, &RadioBackupCommands::backupChosen, this, [this](const QString &fileName) {
+        if (m_editing->mayDiscardChanges())
+            m_fileCommands->openImageFile(fileName);
+    });
 
     // 3. The three numbered tables with Chinese headers, then an empty channel editor.
     tabs.channels->setUpTable();
@@ -282,6 +289,11 @@ void MainWindow::on_action_W_triggered()
 void MainWindow::on_action_P_triggered()
 {
     m_radioCommands->choosePort();
+}
+
+void MainWindow::on_action_RadioBackups_triggered()
+{
+    m_backupCommands->showBackups();
 }
 
 void MainWindow::on_action_Q_triggered()

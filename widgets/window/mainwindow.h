@@ -19,6 +19,7 @@ class CsvCommands;
 class DocumentEditing;
 class EditorTabs;
 class FileCommands;
+class RadioBackupCommands;
 class RadioCommands;
 class TransferDisplay;
 class UserQuestions;
@@ -61,6 +62,8 @@ private slots:
     void on_action_A_triggered();
     void on_actionImportChannels_triggered();
     void on_actionExportChannels_triggered();
+    // Radio Backups: lists the backups of reads and writes; the chosen one opens as Open does.
+    void on_action_RadioBackups_triggered();
     // Quit: writes the settings file and ends the event loop.
     void on_action_Q_triggered();
     // Switches the interface to Chinese.
@@ -104,6 +107,7 @@ private:
     FileCommands *m_fileCommands = nullptr;
     CsvCommands *m_csvCommands = nullptr;
     RadioCommands *m_radioCommands = nullptr;
+    RadioBackupCommands *m_backupCommands = nullptr;
     DocumentEditing *m_editing = nullptr;
 
     ImageList m_imageList;         // image lines, filled only during the start-up load
