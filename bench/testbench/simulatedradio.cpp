@@ -293,6 +293,10 @@ bool SimulatedRadio::lastAloneTaken(qint64 nowUs)
 {
     if (!m_outputTaken || m_aloneSentUs < 0)
         return true;
+    // A program that stops reading (its port closed after the run it saw) gets the rest of
+    // the run in its queue after a while, as before, instead of the radio waiting for good.
+    if (nowUs - m_aloneSentUs >= 2000000)
+        return true;
     if (!m_outputTaken()) {
         m_aloneSeenUnread = true;
         return false;
